@@ -1,0 +1,7 @@
+#include "core/Game.h"
+
+namespace zz {
+
+void Game::ShiftWalls() {}
+
+}  // namespace zz

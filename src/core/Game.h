@@ -1,0 +1,132 @@
+// The game: the record and every operation on it. The main window owns one
+// Game for the whole run and routes its events to the handlers below; the
+// operations are defined in the file of their subsystem (core, steering,
+// board, modes, shell).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/GameState.h"
+#include "platform/WindowServices.h"
+
+namespace zz {
+
+// How long a fire lasts after the flame is taken.
+inline constexpr Ticks kFireLength = 5 * kTicksPerSecond;
+// PlaceFlame gives up at this attempt.
+inline constexpr int kFlameAttempts = 300;
+
+// Decimal text of an elapsed time: at most four decimals, no trailing zeros.
+std::string ElapsedText(Ticks t, const std::string& decimalPoint);
+
+class Game {
+public:
+    explicit Game(WindowServices& services) : ws(services) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState s;
+    WindowServices& ws;
+
+    // --- game state and start table
+    void Form_Load();
+
+    // --- starting and resuming a round; the round loop
+    void Command1_Click();
+    void PlayRound();
+
+    // --- worm step and collision
+    static bool IsTurnAllowed(std::int16_t wanted, std::int16_t current);
+    bool IsAheadFree(int w) const;
+    void StepWorm(int w);
+    bool IsRoundOver() const;
+
+    // --- keyboard steering
+    void ReadKeys();
+    void KeysToWantDir();  // the flag conversion, worms 1..WormCount
+
+    // --- computer steering
+    std::int16_t ChooseDirection(int w);
+    void MeasureRoom(int col, int row, int dir, int candidate);
+
+    // --- board drawing: the five cell looks, on the cell whose corner is (x, y)
+    void PaintFree(int x, int y);
+    void PaintWall(int x, int y);
+    void PaintHead(int x, int y, int w);
+    void PaintBody(int x, int y, int w);
+    void PaintFlame(int x, int y);
+    void DrawWorm(int w);
+    void ClearCell(int cx, int cy);
+
+    // --- terrains
+    void BuildTerrain(std::uint8_t t);
+    void BuildTerrainEmpty();
+    void BuildTerrainChecker();
+    void BuildTerrainSquare();
+    void BuildTerrainCross();
+    void mnuterrain0_Click();
+    void mnuterrain1_Click();
+    void mnuterrain2_Click();
+    void mnuterrain3_Click();
+
+    // --- moving walls
+    void ShiftWalls();
+
+    // --- inversion
+    void SwapWorms();
+
+    // --- fire
+    void PlaceFlame();
+    bool BurnAhead(int w);
+
+    // --- round outcome, lives and levels
+    void EndRound();
+    bool ShowRoundResult();
+    void ResetGame();
+
+    // --- option and menu handlers of the main window
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void mnudubic_Click();
+    void mnuhard_Click();
+    void mnuzarbi_Click();
+    void mnufive_Click();
+    void mnuten_Click();
+    void mnufifteen_Click();
+    void mnu5w_Click();
+    void mnu10w_Click();
+    void mnu15w_Click();
+    void mnuf5f_Click();
+    void mnuf10f_Click();
+    void mnuf15f_Click();
+    void mnuchangealea_Click();
+    void mnuchangeregular_Click();
+    void mnusettime_Click();
+    void mnuwtime_Click();
+    void mnuftime_Click();
+
+    // --- the "Partie" menu and leaving
+    void mnunewgame_Click();
+    void mnurules_Click();
+    void mnuquit_Click();
+    // Returns the cancel flag: non-zero keeps the window open.
+    std::int16_t Form_QueryUnload();
+
+    // Runs the handler of a clicked control or chosen menu item; controls
+    // and menus without a handler are ignored.
+    void Click(Ctl c);
+
+    // The round loop's own clock readings, restarted at every entry.
+    Ticks InversionClock = 0;
+    Ticks WallsClock = 0;
+
+private:
+    void TimedModes();
+    void ShowCounters();
+};
+
+}  // namespace zz

@@ -1,0 +1,9 @@
+#include "core/Game.h"
+
+namespace zz {
+
+void Game::EndRound() {}
+bool Game::ShowRoundResult() { return false; }
+void Game::ResetGame() {}
+
+}  // namespace zz

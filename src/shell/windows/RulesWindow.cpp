@@ -1,0 +1,7 @@
+#include "shell/windows/RulesWindow.h"
+
+namespace zz {
+
+void ShowRulesWindow() {}
+
+}  // namespace zz

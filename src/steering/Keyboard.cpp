@@ -1,0 +1,8 @@
+#include "core/Game.h"
+
+namespace zz {
+
+void Game::ReadKeys() {}
+void Game::KeysToWantDir() {}
+
+}  // namespace zz
