@@ -1,0 +1,32 @@
+// The main window, Form1: the board, the set-up controls and the menus. It
+// owns the game and its window services for the whole run.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "core/Game.h"
+
+namespace zz {
+
+class QtWindowServices;
+
+class Form1Window : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loading the window builds its controls and runs the game's Form_Load.
+    explicit Form1Window(QWidget* parent = nullptr);
+    ~Form1Window() override;
+
+    Game& game() { return *game_; }
+    QtWindowServices& services() { return *services_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<QtWindowServices> services_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace zz
