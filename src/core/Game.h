@@ -127,6 +127,10 @@ public:
 private:
     void TimedModes();
     void ShowCounters();
+
+    // Command1_Click is preparing a new round (its event pumps run before
+    // the button is locked).
+    bool settingUpRound_ = false;
 };
 
 }  // namespace zz

@@ -1,11 +1,268 @@
-// Starting and resuming a round, and the round loop. (To be written.)
+// Starting and resuming a round, and the round loop.
+#include <string>
+
 #include "core/Game.h"
 
 namespace zz {
 
-void Game::Command1_Click() {}
-void Game::PlayRound() {}
-void Game::TimedModes() {}
-void Game::ShowCounters() {}
+namespace {
+
+// No fire is running at the start of play: 5 s after this reading are long
+// gone whatever the clock says.
+constexpr Ticks kNoFireYet = -6 * kTicksPerSecond;
+constexpr std::int16_t kNoFlame = -10;
+
+// The controls that Command1_Click locks for a whole game.
+void LockSetUp(WindowServices& ws)
+{
+    ws.SetEnabled(Ctl::Option1, false);
+    ws.SetEnabled(Ctl::Option2, false);
+    ws.SetEnabled(Ctl::HScroll1, false);
+    ws.SetEnabled(Ctl::mnuniveau, false);
+    ws.SetEnabled(Ctl::Command1, false);
+    ws.SetEnabled(Ctl::mnuterrain, false);
+    ws.SetEnabled(Ctl::mnupartie, false);
+    ws.SetVisible(Ctl::Check1, false);
+    ws.SetVisible(Ctl::Check2, false);
+    ws.SetVisible(Ctl::Check3, false);
+    ws.SetEnabled(Ctl::mnuchangg, false);
+}
+
+// Erases a worm's tail cell and gives it back to the board.
+void Retract(Game& g, int w)
+{
+    GameState& s = g.s;
+    const int len = s.WormLen[w];
+    const int x = s.X(len, w);
+    const int y = s.Y(len, w);
+    g.ws.FillBox(Surface::Picture1, x + 1, y + 1, x + kCell - 1, y + kCell - 1, kWhite);
+    g.ws.BoxOutline(Surface::Picture1, x, y, x + kCell, y + kCell, kWhite);
+    s.Board[ColOf(x)][RowOf(y)] = true;
+    s.WormLen[w] = static_cast<std::int16_t>(len - 1);
+    if (s.WormLen[w] == 0) s.Alive[w] = false;
+}
+
+// The body moves up one place behind a head about to step: the worm grows.
+void Grow(Game& g, int w)
+{
+    GameState& s = g.s;
+    for (int k = s.WormLen[w] + 1; k >= 2; --k) {
+        s.X(k, w) = s.X(k - 1, w);
+        s.Y(k, w) = s.Y(k - 1, w);
+    }
+    ++s.WormLen[w];
+    g.StepWorm(w);
+}
+
+// Set while Command1_Click prepares a new round: its event pumps run while
+// the button is still enabled, and a click landing there must not start a
+// second round inside the first.
+struct SetUpGuard {
+    explicit SetUpGuard(bool& f) : flag(f) { flag = true; }
+    ~SetUpGuard() { flag = false; }
+    SetUpGuard(const SetUpGuard&) = delete;
+    SetUpGuard& operator=(const SetUpGuard&) = delete;
+    bool& flag;
+};
+
+}  // namespace
+
+void Game::Command1_Click()
+{
+    if (settingUpRound_) return;
+
+    if (s.PauseAsked) {
+        ws.SetCaption(Ctl::Command1, "Jouer");
+        ws.SetEnabled(Ctl::Command1, false);
+        ws.SetEnabled(Ctl::mnupartie, false);
+        PlayRound();
+        return;
+    }
+
+    {
+        SetUpGuard guard(settingUpRound_);
+
+        if (s.OnePlayer) {
+            ws.SetVisible(Ctl::Label1, true);
+            ws.SetCaption(Ctl::Label1, "il te reste " + std::to_string(s.Lives) + " vie" +
+                                           (s.Lives >= 2 ? "s" : ""));
+            ws.DoEvents();
+        } else {
+            ws.SetVisible(Ctl::Label1, false);
+        }
+        ws.DoEvents();
+
+        s.TickPolls = static_cast<std::int16_t>(ws.Value(Ctl::HScroll1));
+        BuildTerrain(s.Terrain);
+
+        // Swallows the presses made before the round. An Escape among them
+        // must not count: the round starts with its computer directions set
+        // afresh, never as a resumption.
+        ReadKeys();
+        s.PauseAsked = false;
+
+        for (int i = s.WormCount + 1; i <= kMaxWorms; ++i) s.Alive[i] = false;
+        for (int j = 1; j <= s.WormCount; ++j) {
+            s.Alive[j] = true;
+            s.PressRight[j] = s.PressLeft[j] = s.PressDown[j] = s.PressUp[j] = false;
+            s.WormLen[j] = 1;
+            if (j < 2) continue;
+            const StartRecord& start = s.StartTable[j];
+            s.WantDir[j] = start.wantDir;
+            s.PrevDir[j] = start.prevDir;
+            s.X(1, j) = start.x;
+            s.Y(1, j) = start.y;
+            s.Board[ColOf(start.x)][RowOf(start.y)] = start.boardValue;
+            s.WormDir[j] = start.wormDir;
+        }
+
+        // The player starts on any free cell, heading into the wider half.
+        int x = 0;
+        int y = 0;
+        do {
+            x = static_cast<int>(ws.Rnd() * kCols) * kCell;
+            y = static_cast<int>(ws.Rnd() * kRows) * kCell;
+        } while (!s.Board[ColOf(x)][RowOf(y)]);
+        s.X(1, 1) = static_cast<std::int16_t>(x);
+        s.Y(1, 1) = static_cast<std::int16_t>(y);
+        s.Board[ColOf(x)][RowOf(y)] = false;
+        const std::int16_t dir = x < kCols / 2 * kCell ? kRight : kLeft;
+        s.WantDir[1] = s.WormDir[1] = s.PrevDir[1] = dir;
+
+        LockSetUp(ws);
+    }
+    PlayRound();
+}
+
+void Game::PlayRound()
+{
+    InversionClock = ws.Clock();
+    WallsClock = ws.Clock();
+    s.FireClock = ws.Clock();
+    s.FireHoldStart = kNoFireYet;
+    s.FireHolder = 0;
+    s.FlameTaken = true;
+    s.FlameX = s.FlameY = kNoFlame;
+
+    if (s.PauseAsked) {
+        s.PauseAsked = false;
+    } else {
+        for (int i = 1; i <= s.WormCount; ++i) {
+            s.Rechosen[i] = false;
+            if (i >= 2) s.ComputerDir[i] = s.StartTable[i].wantDir;
+        }
+    }
+
+    for (;;) {
+        // Every living worm in turn: turn, look ahead, perhaps burn, then
+        // advance or lose its tail.
+        for (int w = 1; w <= s.WormCount; ++w) {
+            if (!s.Alive[w]) continue;
+            for (;;) {
+                if (IsTurnAllowed(s.WantDir[w], s.WormDir[w])) s.WormDir[w] = s.WantDir[w];
+                s.AheadFree[w] = IsAheadFree(w);
+
+                bool burnt = false;
+                if (s.FireOn && !s.AheadFree[w] && BurnAhead(w)) {
+                    s.AheadFree[w] = true;
+                    if (IsRoundOver()) {
+                        EndRound();
+                        return;
+                    }
+                    burnt = true;  // keeps the direction it burnt in
+                }
+                if (!burnt && !s.AheadFree[w]) {
+                    // The turn leads nowhere: carry on as before.
+                    s.WormDir[w] = s.PrevDir[w];
+                    s.AheadFree[w] = IsAheadFree(w);
+                    if (s.FireOn && !s.AheadFree[w] && BurnAhead(w)) {
+                        s.AheadFree[w] = true;
+                        if (IsRoundOver()) {
+                            EndRound();
+                            return;
+                        }
+                    }
+                }
+
+                if (s.AheadFree[w]) {
+                    Grow(*this, w);
+                    break;
+                }
+                if (s.OnePlayer && w >= 2 && !s.Rechosen[w]) {
+                    // A computer worm gets one way out per tick.
+                    s.WantDir[w] = ChooseDirection(w);
+                    s.Rechosen[w] = true;
+                    continue;
+                }
+                Retract(*this, w);
+                if (IsRoundOver()) {
+                    EndRound();
+                    return;
+                }
+                break;
+            }
+        }
+
+        for (int f = 1; f <= s.WormCount; ++f) {
+            if (!s.Alive[f]) continue;
+            s.PrevDir[f] = s.WormDir[f];
+            s.Rechosen[f] = false;
+        }
+
+        if (s.OnePlayer && s.PlanEveryTick)
+            for (int k = 2; k <= s.WormCount; ++k)
+                if (s.Alive[k]) s.ComputerDir[k] = ChooseDirection(k);
+
+        // The polls are the pace of the game.
+        for (int p = 0; p < s.TickPolls; ++p) {
+            ReadKeys();
+            KeysToWantDir();
+            ws.EndPoll();
+        }
+
+        if (s.OnePlayer)
+            for (int k = 2; k <= s.WormCount; ++k) s.WantDir[k] = s.ComputerDir[k];
+
+        if (s.PauseAsked) {
+            ws.SetEnabled(Ctl::mnupartie, true);
+            ws.SetEnabled(Ctl::Command1, true);
+            ws.SetCaption(Ctl::Command1, "Reprendre");
+            ws.SetFocus(Ctl::Command1);
+            return;
+        }
+
+        TimedModes();
+        ShowCounters();
+        ws.DoEvents();
+    }
+}
+
+void Game::TimedModes()
+{
+    const auto due = [this](Ticks since, int period) {
+        return ws.Clock() - since >= period * kTicksPerSecond;
+    };
+    if (s.InversionOn && due(InversionClock, s.InversionPeriod)) {
+        InversionClock = ws.Clock();
+        SwapWorms();
+    }
+    if (s.WallsOn && due(WallsClock, s.WallsPeriod)) {
+        WallsClock = ws.Clock();
+        ShiftWalls();
+    }
+    if (s.FireOn && due(s.FireClock, s.FirePeriod) && s.FlameTaken) {
+        PlaceFlame();
+        s.FireClock = ws.Clock();
+    }
+}
+
+void Game::ShowCounters()
+{
+    const std::string point = ws.DecimalPoint();
+    ws.SetCaption(Ctl::Label3, ElapsedText(ws.Clock() - InversionClock, point));
+    ws.SetCaption(Ctl::Label4, ElapsedText(ws.Clock() - WallsClock, point));
+    const Ticks left = kFireLength - (ws.Clock() - s.FireHoldStart);
+    ws.SetCaption(Ctl::Label8, left > 0 ? ElapsedText(left, point) : std::string());
+}
 
 }  // namespace zz
