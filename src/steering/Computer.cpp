@@ -41,7 +41,6 @@ void Game::MeasureRoom(int col, int row, int dir, int candidate)
     int top = 0;
     int counted = 1;
     s.WorkBoard[c0][r0] = false;
-    stack[top++] = {static_cast<std::int8_t>(c0), static_cast<std::int8_t>(r0)};
 
     auto visit = [&](int c, int r) {
         if (!s.WorkBoard[c][r]) return;
@@ -49,14 +48,19 @@ void Game::MeasureRoom(int col, int row, int dir, int candidate)
         ++counted;
         stack[top++] = {static_cast<std::int8_t>(c), static_cast<std::int8_t>(r)};
     };
+    auto spread = [&](int c, int r, int cameFromC, int cameFromR) {
+        if (c < kCols && c + 1 != cameFromC) visit(c + 1, r);
+        if (r > 1 && r - 1 != cameFromR) visit(c, r - 1);
+        if (c > 1 && c - 1 != cameFromC) visit(c - 1, r);
+        if (r < kRows && r + 1 != cameFromR) visit(c, r + 1);
+    };
+    // The first cell never steps straight back to where the fill stands
+    // (the head, in play); every later cell tries all four neighbours, its
+    // own way back being marked already.
+    spread(c0, r0, d.dc == 0 ? -1 : col, d.dr == 0 ? -1 : row);
     while (top > 0) {
         const Cell cell = stack[--top];
-        const int c = cell.c;
-        const int r = cell.r;
-        if (c < kCols) visit(c + 1, r);
-        if (r > 1) visit(c, r - 1);
-        if (c > 1) visit(c - 1, r);
-        if (r < kRows) visit(c, r + 1);
+        spread(cell.c, cell.r, -1, -1);
     }
     s.Room[candidate] = static_cast<std::int16_t>(s.Room[candidate] + counted);
 }
@@ -81,13 +85,17 @@ std::int16_t Game::ChooseDirection(int w)
     // candidate's first cell lies in the region the previous fill has just
     // marked, its room is that region again, and the marked copy is exactly
     // what a fresh fill from it would leave: the fill can be skipped.
+    // (In play the head's cell is always taken; were it free, a fill could
+    // pass through it and the regions would differ from candidate to
+    // candidate, so nothing is shared then.)
+    const bool share = !s.Board[hc][hr];
     int last = -1;  // the candidate whose fill WorkBoard holds
     for (int k = weighStraight ? 0 : 1; k <= 2; ++k) {
         if (last >= 0) {
             const Step d = StepOf(cand[k]);
             const int c = hc + d.dc;
             const int r = hr + d.dr;
-            if (InField(c, r) && s.Board[c][r] && !s.WorkBoard[c][r]) {
+            if (share && InField(c, r) && s.Board[c][r] && !s.WorkBoard[c][r]) {
                 s.Room[k] = s.Room[last];
                 continue;
             }

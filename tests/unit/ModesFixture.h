@@ -1,0 +1,84 @@
+// A loaded game on an open board, with helpers that lay worms and walls down
+// directly in the record (and on the screen), for the steering and mode tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "FakeServices.h"
+#include "core/Game.h"
+
+namespace zz {
+
+using CellList = std::vector<std::pair<int, int>>;
+
+class ModesTest : public ::testing::Test {
+protected:
+    ModesTest()
+    {
+        game.Form_Load();
+        OpenBoard();
+        game.s.FlameX = game.s.FlameY = -10;
+        game.s.FlameTaken = true;
+        game.s.FireHoldStart = -6 * kTicksPerSecond;
+    }
+
+    // Every playing cell free, the border ring taken, no wall.
+    void OpenBoard()
+    {
+        for (int c = 0; c <= kCols + 1; ++c)
+            for (int r = 0; r <= kRows + 1; ++r)
+                game.s.Board[c][r] = c >= 1 && c <= kCols && r >= 1 && r <= kRows;
+        for (int c = 1; c <= kCols; ++c)
+            for (int r = 1; r <= kRows; ++r) game.s.TerrainFree[c][r] = true;
+    }
+
+    void AddWall(int c, int r)
+    {
+        game.s.Board[c][r] = false;
+        game.s.TerrainFree[c][r] = false;
+        game.PaintWall(XOf(c), YOf(r));
+    }
+
+    // Lays worm w along the cells, head first, and paints it.
+    void PlaceWorm(int w, const CellList& cells, std::int16_t dir = kRight)
+    {
+        int seg = 0;
+        for (auto [c, r] : cells) {
+            ++seg;
+            game.s.X(seg, w) = static_cast<std::int16_t>(XOf(c));
+            game.s.Y(seg, w) = static_cast<std::int16_t>(YOf(r));
+            game.s.Board[c][r] = false;
+        }
+        game.s.WormLen[w] = static_cast<std::int16_t>(seg);
+        game.s.Alive[w] = seg > 0;
+        game.s.WormDir[w] = game.s.WantDir[w] = game.s.PrevDir[w] = dir;
+        if (seg > 0) game.DrawWorm(w);
+    }
+
+    // A straight run of n cells from (c, r), one step of `dir` apart.
+    static CellList Run(int c, int r, std::int16_t dir, int n)
+    {
+        CellList cells;
+        const Step d = StepOf(dir);
+        for (int i = 0; i < n; ++i) cells.push_back({c + i * d.dc, r + i * d.dr});
+        return cells;
+    }
+
+    // Cells that hold a wall now.
+    int WallCount() const
+    {
+        int n = 0;
+        for (int c = 1; c <= kCols; ++c)
+            for (int r = 1; r <= kRows; ++r) n += !game.s.TerrainFree[c][r];
+        return n;
+    }
+
+    FakeServices fake;
+    Game game{fake};
+};
+
+}  // namespace zz
