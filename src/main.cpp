@@ -1,7 +1,20 @@
+// Zigzard 2: the presentation window first; its click opens the game.
 #include <QApplication>
+#include <QLocale>
+
+#include "shell/windows/AppSetup.h"
+#include "shell/windows/PresentationWindow.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName("zigzard2");
+    QGuiApplication::setDesktopFileName("zigzard2");
+    zz::InitResources();
+    zz::LoadQtTranslations(QLocale());  // "Oui"/"Non" on a French desktop
+    QApplication::setWindowIcon(zz::AppIcon());
+
+    auto* presentation = new zz::PresentationWindow;
+    presentation->show();
+    return app.exec();
 }

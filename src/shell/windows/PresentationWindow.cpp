@@ -1,0 +1,65 @@
+#include "shell/windows/PresentationWindow.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+#include "shell/windows/AppSetup.h"
+#include "shell/windows/Form1Window.h"
+
+namespace zz {
+
+PresentationWindow::PresentationWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      picture_(":/images/title.png"),
+      picture2x_(":/images/title@2x.png")
+{
+    setObjectName(QString::fromUtf8("formdébut"));
+    setWindowTitle(QString::fromUtf8("Présentation"));
+    setFixedSize(500, 300);
+    setCursor(Qt::PointingHandCursor);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+}
+
+void PresentationWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    // The double-size picture keeps the title sharp on a scaled screen.
+    const bool scaled = p.device()->devicePixelRatioF() > 1.0;
+    const QPixmap& picture = scaled && !picture2x_.isNull() ? picture2x_ : picture_;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture);
+}
+
+void PresentationWindow::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    event->accept();
+}
+
+// A click is a press and a release over the window, as anywhere else.
+void PresentationWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (pressed_ && rect().contains(event->position().toPoint())) Form_Click();
+    pressed_ = false;
+}
+
+void PresentationWindow::Form_Click()
+{
+    if (clicked_) return;  // a second click queued behind the first opens nothing more
+    clicked_ = true;
+    auto* form1 = new Form1Window;  // loading it runs its Form_Load
+    form1->show();
+    form1->raise();
+    form1->activateWindow();
+    hide();
+    emit form1Shown(form1);
+    deleteLater();
+}
+
+}  // namespace zz
