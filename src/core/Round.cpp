@@ -153,6 +153,16 @@ void Game::PlayRound()
         }
     }
 
+    // Lets a blocked fire holder clear the cell ahead; true when that ended
+    // the round.
+    const auto burnEndsRound = [this](int w) {
+        if (!s.FireOn || s.AheadFree[w] || !BurnAhead(w)) return false;
+        s.AheadFree[w] = true;
+        if (!IsRoundOver()) return false;
+        EndRound();
+        return true;
+    };
+
     for (;;) {
         // Every living worm in turn: turn, look ahead, perhaps burn, then
         // advance or lose its tail.
@@ -162,26 +172,13 @@ void Game::PlayRound()
                 if (IsTurnAllowed(s.WantDir[w], s.WormDir[w])) s.WormDir[w] = s.WantDir[w];
                 s.AheadFree[w] = IsAheadFree(w);
 
-                bool burnt = false;
-                if (s.FireOn && !s.AheadFree[w] && BurnAhead(w)) {
-                    s.AheadFree[w] = true;
-                    if (IsRoundOver()) {
-                        EndRound();
-                        return;
-                    }
-                    burnt = true;  // keeps the direction it burnt in
-                }
-                if (!burnt && !s.AheadFree[w]) {
-                    // The turn leads nowhere: carry on as before.
+                // A fire holder breaks through and goes on in the direction
+                // it burnt in; anyone else falls back on its previous one.
+                if (burnEndsRound(w)) return;
+                if (!s.AheadFree[w]) {
                     s.WormDir[w] = s.PrevDir[w];
                     s.AheadFree[w] = IsAheadFree(w);
-                    if (s.FireOn && !s.AheadFree[w] && BurnAhead(w)) {
-                        s.AheadFree[w] = true;
-                        if (IsRoundOver()) {
-                            EndRound();
-                            return;
-                        }
-                    }
+                    if (burnEndsRound(w)) return;
                 }
 
                 if (s.AheadFree[w]) {

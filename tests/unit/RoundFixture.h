@@ -1,0 +1,92 @@
+// A loaded game with helpers to lay worms and walls down in the record and
+// to run the round loop for a given number of ticks, for the round and
+// outcome tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FakeServices.h"
+#include "core/Game.h"
+
+namespace zz {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+class RoundTest : public ::testing::Test {
+protected:
+    RoundTest()
+    {
+        game.Form_Load();
+        game.BuildTerrain(0);
+        game.s.TickPolls = 1;
+        fake.SetValue(Ctl::HScroll1, 1);
+    }
+
+    void AddWall(int c, int r)
+    {
+        game.s.Board[c][r] = false;
+        game.s.TerrainFree[c][r] = false;
+        game.PaintWall(XOf(c), YOf(r));
+    }
+
+    // Lays worm w along the cells, head first, and paints it.
+    void PlaceWorm(int w, const Cells& cells, std::int16_t dir)
+    {
+        int seg = 0;
+        for (auto [c, r] : cells) {
+            ++seg;
+            game.s.X(seg, w) = static_cast<std::int16_t>(XOf(c));
+            game.s.Y(seg, w) = static_cast<std::int16_t>(YOf(r));
+            game.s.Board[c][r] = false;
+        }
+        game.s.WormLen[w] = static_cast<std::int16_t>(seg);
+        game.s.Alive[w] = true;
+        game.s.WormDir[w] = game.s.WantDir[w] = game.s.PrevDir[w] = dir;
+        game.DrawWorm(w);
+    }
+
+    std::pair<int, int> Head(int w) const { return {ColOf(game.s.X(1, w)), RowOf(game.s.Y(1, w))}; }
+
+    // Escape is seen by the first poll of tick n (counted from now), so the
+    // loop pauses at the end of that tick.
+    void PauseAtTick(long n)
+    {
+        const long start = fake.polls;
+        const long polls = game.s.TickPolls;
+        if (n == 1) fake.keysDown.insert(vk::Escape);
+        fake.onPoll = [start, polls, n](FakeServices& f) {
+            const long k = f.polls - start;
+            if (k == 1) f.keysDown.erase(vk::Escape);
+            if (n > 1 && k == (n - 1) * polls) f.keysTapped.insert(vk::Escape);
+        };
+    }
+
+    // Runs the loop (a new round, or a resumption when paused) for n ticks.
+    void RunTicks(long n)
+    {
+        PauseAtTick(n);
+        game.PlayRound();
+    }
+
+    // The lockable controls, as a string that reads well in a failure.
+    std::string Controls() const
+    {
+        std::string out;
+        const Ctl enabled[] = {Ctl::Option1,  Ctl::Option2,    Ctl::HScroll1,  Ctl::mnuniveau,
+                               Ctl::Command1, Ctl::mnuterrain, Ctl::mnupartie, Ctl::mnuchangg};
+        for (Ctl c : enabled)
+            if (fake.Enabled(c)) out += std::string(SpecOf(c).name) + " ";
+        for (Ctl c : {Ctl::Check1, Ctl::Check2, Ctl::Check3, Ctl::Label1})
+            if (fake.Visible(c)) out += std::string(SpecOf(c).name) + "(shown) ";
+        return out + "[" + fake.Caption(Ctl::Command1) + "]";
+    }
+
+    FakeServices fake;
+    Game game{fake};
+};
+
+}  // namespace zz
