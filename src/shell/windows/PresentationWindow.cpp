@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -28,8 +29,11 @@ PresentationWindow::PresentationWindow(QWidget* parent)
 void PresentationWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // The double-size picture keeps the title sharp on a scaled screen.
-    const bool scaled = p.device()->devicePixelRatioF() > 1.0;
+    // The double-size picture keeps the title sharp on a scaled screen. Ask
+    // the device really drawn on (the window's backing store, or an image
+    // when rendered), which carries the pixel ratio.
+    const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : p.device();
+    const bool scaled = (target ? target : p.device())->devicePixelRatioF() > 1.0;
     const QPixmap& picture = scaled && !picture2x_.isNull() ? picture2x_ : picture_;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), picture);
