@@ -111,8 +111,9 @@ private:
 
     void OnTick()
     {
-        if (fake_.polls == pollsAtLastTick_) return;  // a pump outside the round loop
-        pollsAtLastTick_ = fake_.polls;
+        // The pumps of a new round's set-up come before the board is rebuilt;
+        // only the round loop's pumps, with the button locked, end a tick.
+        if (fake_.Enabled(Ctl::Command1)) return;
         ++figures_.ticks;
         ++roundTicks_;
         Check("after a tick");
@@ -131,7 +132,6 @@ private:
     Game game_{fake_};
     SoakFigures figures_;
     std::string firstViolation_;
-    long pollsAtLastTick_ = 0;
     long roundTicks_ = 0;
     int polls_ = 2;
 };
