@@ -132,6 +132,26 @@ TEST(Leaving, EachTimeAsksAfresh)
     EXPECT_THROW(x.g.Form_QueryUnload(), ProgramEnded);
 }
 
+TEST(PartieMenu, NewGameStartsTheGameAgainWithoutAsking)
+{
+    Fixture x;
+    x.g.s.WormCount = 5;
+    x.g.s.Lives = 1;
+    x.g.s.PauseAsked = true;
+    x.f.SetEnabled(Ctl::mnuterrain, false);
+    const int clears = x.f.picture1Clears;
+
+    x.g.Click(Ctl::mnunewgame);
+
+    EXPECT_EQ(x.g.s.WormCount, 2);
+    EXPECT_EQ(x.g.s.Lives, 4);
+    EXPECT_FALSE(x.g.s.PauseAsked);
+    EXPECT_TRUE(x.f.Enabled(Ctl::mnuterrain));
+    EXPECT_EQ(x.f.Caption(Ctl::Command1), "Jouer");
+    EXPECT_EQ(x.f.picture1Clears, clears + 1) << "the terrain is built afresh";
+    EXPECT_TRUE(x.f.boxes.empty());
+}
+
 TEST(PartieMenu, RulesShowTheRulesWindowAndAskNothing)
 {
     Fixture x;
@@ -140,4 +160,57 @@ TEST(PartieMenu, RulesShowTheRulesWindowAndAskNothing)
     EXPECT_EQ(x.f.rulesShown, 2);  // the window itself keeps to one instance
     EXPECT_TRUE(x.f.boxes.empty());
     EXPECT_TRUE(x.f.touched.empty());
+}
+
+// A close request handled by the round's event pump, as the window system
+// delivers it in the middle of a round.
+TEST(LeavingDuringARound, NoLetsTheRoundGoOnFromWhereItWas)
+{
+    Fixture x;
+    x.f.SetValue(Ctl::HScroll1, 1);  // one poll a tick keeps the round short
+    int pumps = 0, pumpsAfter = 0;
+    bool asked = false, unchanged = false, roundRunning = false;
+    x.f.onDoEvents = [&](FakeServices& f) {
+        if (asked) {
+            ++pumpsAfter;
+            return;
+        }
+        if (++pumps < 5) return;  // past the round's set-up, into its ticks
+        asked = true;
+        roundRunning = !f.Enabled(Ctl::Command1) && x.g.s.Alive[1];
+        f.answers = {MsgResult::No};
+        f.touched.clear();
+        const auto before = Bytes(x.g.s);
+        EXPECT_NE(x.g.Form_QueryUnload(), 0);
+        unchanged = Bytes(x.g.s) == before && f.touched.empty();
+    };
+
+    x.g.Command1_Click();  // returns when the round is over
+
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(roundRunning);
+    EXPECT_TRUE(unchanged) << "the dialog touched the round";
+    EXPECT_GT(pumpsAfter, 0) << "no tick ran after No";
+    EXPECT_FALSE(x.f.touched.empty()) << "no worm moved after No";
+    ASSERT_GE(x.f.boxes.size(), 3u);
+    ExpectBoxes({x.f.boxes[0], x.f.boxes[1]}, {kQuestion, kStay});
+    EXPECT_EQ(x.f.boxes[2].icon, MsgIcon::Exclamation) << "the round ended with its outcome";
+}
+
+TEST(LeavingDuringARound, YesStopsTheRoundWhereItIs)
+{
+    Fixture x;
+    x.f.SetValue(Ctl::HScroll1, 1);
+    int pumps = 0;
+    x.f.onDoEvents = [&](FakeServices& f) {
+        if (++pumps < 5) return;
+        f.answers = {MsgResult::Yes};
+        f.onDoEvents = nullptr;
+        x.g.Form_QueryUnload();
+    };
+
+    EXPECT_THROW(x.g.Command1_Click(), ProgramEnded);
+
+    // No outcome of the round is shown.
+    ExpectBoxes(x.f.boxes, {kQuestion, kFarewell});
 }
