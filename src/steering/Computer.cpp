@@ -1,6 +1,7 @@
 // Computer steering: a computer worm weighs straight on and its two sides by
 // the free room behind each, and takes the direction with the most room.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,20 +21,61 @@ void CopyField(GameState& s)
 
 bool InField(int c, int r) { return c >= 1 && c <= kCols && r >= 1 && r <= kRows; }
 
-}  // namespace
-
-// Counts into Room(candidate) the free cells of WorkBoard connected to the
-// cell one step from (col, row) in `dir`, marking each one as it is counted.
-// An explicit stack stands in for recursion: the count is the same (the
-// region the cell belongs to) and a wide open board needs no deep call chain.
-void Game::MeasureRoom(int col, int row, int dir, int candidate)
+// The runs of set bits of `f` that hold a bit of `s` (s within f). Adding
+// the seeds carries each one up to the top of its run; the shifts then
+// spread every run down to its bottom.
+std::uint32_t RunsHolding(std::uint32_t s, std::uint32_t f)
 {
-    const Step d = StepOf(dir);
-    if (d.dc == 0 && d.dr == 0) return;
-    const int c0 = col + d.dc;
-    const int r0 = row + d.dr;
-    if (!InField(c0, r0) || !s.WorkBoard[c0][r0]) return;
+    std::uint32_t g = (((f + s) ^ f ^ s) & f) | s;
+    std::uint32_t p = f;
+    g |= p & (g >> 1);
+    p &= p >> 1;
+    g |= p & (g >> 2);
+    p &= p >> 2;
+    g |= p & (g >> 4);
+    p &= p >> 4;
+    g |= p & (g >> 8);
+    p &= p >> 8;
+    g |= p & (g >> 16);
+    return g;
+}
 
+// The free region of WorkBoard around (c0, r0), a free cell, with each row
+// held as a bit mask (bit c - 1 for column c): whole runs of a row are taken
+// at once and handed to the rows above and below until nothing grows. Marks
+// the region in WorkBoard and returns its size.
+int FillByRows(GameState& s, int c0, int r0)
+{
+    std::array<std::uint32_t, kRows + 2> freeRow{}, region{};  // rows 0 and 21 stay empty
+    for (int c = 1; c <= kCols; ++c)
+        for (int r = 1; r <= kRows; ++r) freeRow[r] |= std::uint32_t{s.WorkBoard[c][r]} << (c - 1);
+
+    region[r0] = RunsHolding(1u << (c0 - 1), freeRow[r0]);
+    std::uint32_t pending = 1u << r0;  // rows whose region grew
+    while (pending != 0) {
+        const int r = std::countr_zero(pending);
+        pending &= pending - 1;
+        for (const int nr : {r - 1, r + 1}) {
+            const std::uint32_t seeds = region[r] & freeRow[nr] & ~region[nr];
+            if (seeds == 0) continue;
+            region[nr] |= RunsHolding(seeds, freeRow[nr]);
+            pending |= 1u << nr;
+        }
+    }
+
+    int counted = 0;
+    for (int r = 1; r <= kRows; ++r) counted += std::popcount(region[r]);
+    for (int r = 1; r <= kRows; ++r)
+        for (std::uint32_t m = region[r]; m != 0; m &= m - 1)
+            s.WorkBoard[std::countr_zero(m) + 1][r] = false;
+    return counted;
+}
+
+// The same region by an explicit stack, for a fill that stands on a free
+// cell: the first cell never steps straight back onto it, though the fill
+// may come round to it by another way.
+int FillByCells(GameState& s, int col, int row, int c0, int r0)
+{
     struct Cell {
         std::int8_t c, r;
     };
@@ -48,20 +90,37 @@ void Game::MeasureRoom(int col, int row, int dir, int candidate)
         ++counted;
         stack[top++] = {static_cast<std::int8_t>(c), static_cast<std::int8_t>(r)};
     };
-    auto spread = [&](int c, int r, int cameFromC, int cameFromR) {
-        if (c < kCols && c + 1 != cameFromC) visit(c + 1, r);
-        if (r > 1 && r - 1 != cameFromR) visit(c, r - 1);
-        if (c > 1 && c - 1 != cameFromC) visit(c - 1, r);
-        if (r < kRows && r + 1 != cameFromR) visit(c, r + 1);
+    auto spread = [&](int c, int r, int backC, int backR) {
+        if (c < kCols && !(c + 1 == backC && r == backR)) visit(c + 1, r);
+        if (r > 1 && !(c == backC && r - 1 == backR)) visit(c, r - 1);
+        if (c > 1 && !(c - 1 == backC && r == backR)) visit(c - 1, r);
+        if (r < kRows && !(c == backC && r + 1 == backR)) visit(c, r + 1);
     };
-    // The first cell never steps straight back to where the fill stands
-    // (the head, in play); every later cell tries all four neighbours, its
-    // own way back being marked already.
-    spread(c0, r0, d.dc == 0 ? -1 : col, d.dr == 0 ? -1 : row);
+    spread(c0, r0, col, row);
     while (top > 0) {
         const Cell cell = stack[--top];
-        spread(cell.c, cell.r, -1, -1);
+        spread(cell.c, cell.r, 0, 0);
     }
+    return counted;
+}
+
+}  // namespace
+
+// Counts into Room(candidate) the free cells of WorkBoard connected to the
+// cell one step from (col, row) in `dir`, marking each one as it is counted:
+// the region that cell belongs to, whatever order the cells are visited in,
+// and without a deep chain of calls on a wide open board.
+void Game::MeasureRoom(int col, int row, int dir, int candidate)
+{
+    const Step d = StepOf(dir);
+    if (d.dc == 0 && d.dr == 0) return;
+    const int c0 = col + d.dc;
+    const int r0 = row + d.dr;
+    if (!InField(c0, r0) || !s.WorkBoard[c0][r0]) return;
+
+    // In play the fill stands on the worm's head, which is never free.
+    const bool standsOnFree = InField(col, row) && s.WorkBoard[col][row];
+    const int counted = standsOnFree ? FillByCells(s, col, row, c0, r0) : FillByRows(s, c0, r0);
     s.Room[candidate] = static_cast<std::int16_t>(s.Room[candidate] + counted);
 }
 
