@@ -19,6 +19,7 @@ TEST_F(InversionTest, PartnerIsTheLowestLivingOtherWorm)
         {"2 dead", 3, {2}, 3},
         {"2 to 4 dead", 6, {2, 3, 4}, 5},
         {"only the last one left", 8, {2, 3, 4, 5, 6, 7}, 8},
+        {"nobody left: nothing is exchanged", 3, {2, 3}, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -37,7 +38,7 @@ TEST_F(InversionTest, PartnerIsTheLowestLivingOtherWorm)
         game.SwapWorms();
         for (int w = 2; w <= 8; ++w)
             EXPECT_EQ(game.s.WormLen[w], w == k.partner ? 4 : lengths[w]) << "worm " << w;
-        EXPECT_EQ(game.s.WormLen[1], 2);
+        EXPECT_EQ(game.s.WormLen[1], k.partner ? 2 : 4);
     }
 }
 

@@ -177,7 +177,9 @@ TEST_F(ModesRoundTest, PauseForgetsTheFlameAndEndsTheFire)
         RunTicks(k.pauseAt);
         ASSERT_EQ(game.s.FlameX, XOf(k.flame.first)) << "placed at 5 s";
         EXPECT_EQ(game.s.FireHolder, k.heldAtPause ? 1 : 0);
-        if (!k.heldAtPause) EXPECT_EQ(fake.LookAt(k.flame.first, k.flame.second), Look::Flame);
+        if (!k.heldAtPause) {
+            EXPECT_EQ(fake.LookAt(k.flame.first, k.flame.second), Look::Flame);
+        }
         const int len = game.s.WormLen[1];
 
         RunTicks(k.ticksAfter);

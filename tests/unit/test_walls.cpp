@@ -30,8 +30,9 @@ protected:
                 const bool wall = !game.s.TerrainFree[c][r];
                 const bool worm = worms.count({c, r}) > 0;
                 ASSERT_EQ(game.s.Board[c][r], !wall && !worm) << c << "," << r;
-                if (!worm)
+                if (!worm) {
                     ASSERT_EQ(fake.LookAt(c, r), wall ? Look::Wall : Look::Free) << c << "," << r;
+                }
             }
     }
 
