@@ -1,13 +1,238 @@
 #include "shell/windows/Form1Window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/CaptionLabel.h"
+#include "platform/qt/QtWindowServices.h"
+#include "platform/qt/SurfaceWidget.h"
 
 namespace zz {
 
-class QtWindowServices {};
+namespace {
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-Form1Window::Form1Window(QWidget* parent) : QMainWindow(parent) {}
+// Labels, check boxes and option buttons sit on the white window without a
+// visible box: their background is the highlight-text colour.
+void OnWindowColour(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::HighlightedText));
+    w->setPalette(pal);
+    w->setBackgroundRole(QPalette::Window);
+    w->setAutoFillBackground(true);
+}
+
+constexpr int kPictureBorder = 1;
+
+// The check boxes and option buttons were laid out for a small indicator
+// close to its caption: keep the gap between them narrow.
+class CompactStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+}  // namespace
+
+Form1Window::Form1Window(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services_(std::make_unique<QtWindowServices>())
+{
+    setWindowTitle(QStringLiteral("Zigzard 2"));
+    compactStyle_ = new CompactStyle;
+    compactStyle_->setParent(this);
+    auto* client = new SurfaceWidget(QSize(kForm1ClientWidth, kForm1ClientHeight), 0, this);
+    setCentralWidget(client);
+    services_->Bind(Surface::Form1, client);
+    services_->SetDialogParent(this);
+
+    BuildControls();
+    BuildMenus();
+    FitFont();
+    // The client area keeps its size; the frame follows the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    game_ = std::make_unique<Game>(*services_);
+    game_->Form_Load();
+}
+
 Form1Window::~Form1Window() = default;
-void Form1Window::closeEvent(QCloseEvent* event) { event->accept(); }
+
+void Form1Window::BuildControls()
+{
+    QWidget* client = centralWidget();
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+
+    for (const CtlSpec& spec : kControls) {
+        const Ctl c = spec.id;
+        QWidget* w = nullptr;
+        switch (spec.kind) {
+            case CtlKind::CheckBox: {
+                auto* box = new QCheckBox(Text(spec.caption), client);
+                box->setChecked(spec.value == 1);
+                box->setStyle(compactStyle_);
+                connect(box, &QCheckBox::clicked, this, [this, c] { game_->Click(c); });
+                OnWindowColour(box);
+                w = box;
+                break;
+            }
+            case CtlKind::OptionButton: {
+                auto* option = new QRadioButton(Text(spec.caption), client);
+                option->setChecked(spec.value == 1);
+                option->setStyle(compactStyle_);
+                connect(option, &QRadioButton::clicked, this, [this, c] { game_->Click(c); });
+                OnWindowColour(option);
+                w = option;
+                break;
+            }
+            case CtlKind::PushButton: {
+                auto* button = new QPushButton(Text(spec.caption), client);
+                button->setAutoDefault(false);
+                connect(button, &QPushButton::clicked, this, [this, c] { game_->Click(c); });
+                w = button;
+                break;
+            }
+            case CtlKind::ScrollBar: {
+                auto* bar = new QScrollBar(Qt::Horizontal, client);
+                bar->setRange(kScrollMin, kScrollMax);
+                bar->setSingleStep(kScrollSmallStep);
+                bar->setPageStep(kScrollLargeStep);
+                bar->setValue(spec.value);
+                w = bar;
+                break;
+            }
+            case CtlKind::Label: {
+                auto* label = new CaptionLabel(client);
+                label->setText(Text(spec.caption));
+                OnWindowColour(label);
+                w = label;
+                break;
+            }
+            case CtlKind::Surface: {
+                // The drawing area is exactly the given rectangle; its flat
+                // border lies just outside it.
+                auto* picture =
+                    new SurfaceWidget(QSize(spec.width, spec.height), kPictureBorder, client);
+                picture->move(spec.left - kPictureBorder, spec.top - kPictureBorder);
+                services_->Bind(Surface::Picture1, picture);
+                services_->Bind(c, picture);
+                picture->setVisible(spec.visible);
+                continue;
+            }
+            case CtlKind::Menu:
+            case CtlKind::MenuItem:
+                continue;
+        }
+        w->setObjectName(Text(spec.name));
+        w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        if (!spec.visible) w->hide();
+        services_->Bind(c, w);
+        if (w->focusPolicy() != Qt::NoFocus) tabOrder.emplace_back(spec.tab, w);
+    }
+
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    if (!tabOrder.empty()) tabOrder.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1Window::BuildMenus()
+{
+    std::array<QMenu*, kCtlCount> menus{};
+    for (const CtlSpec& spec : kControls) {
+        if (spec.kind != CtlKind::Menu && spec.kind != CtlKind::MenuItem) continue;
+        const Ctl c = spec.id;
+        QMenu* parentMenu =
+            spec.parent == Ctl::Count ? nullptr : menus[static_cast<std::size_t>(spec.parent)];
+        if (spec.kind == CtlKind::Menu) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(Text(spec.caption))
+                                     : menuBar()->addMenu(Text(spec.caption));
+            menu->setObjectName(Text(spec.name));
+            menus[static_cast<std::size_t>(c)] = menu;
+            services_->Bind(c, menu);
+            continue;
+        }
+        QAction* item = parentMenu->addAction(Text(spec.caption));
+        item->setObjectName(Text(spec.name));
+        services_->Bind(c, item);
+        services_->SetChecked(c, spec.checked);
+        connect(item, &QAction::triggered, this, [this, c] {
+            services_->RestoreCheckMark(c);
+            game_->Click(c);
+        });
+    }
+}
+
+void Form1Window::FitFont()
+{
+    // The captions were laid out for a small dialog font; a larger default
+    // would clip them. Keep the desktop's font and step its size down until
+    // every caption fits its box.
+    QFont f = font();
+    const auto fits = [this](const QFont& font) {
+        for (const CtlSpec& spec : kControls) {
+            QWidget* w = services_->Widget(spec.id);
+            if (!w || spec.caption.empty()) continue;
+            if (auto* label = qobject_cast<CaptionLabel*>(w)) {
+                if (label->text().contains(QLatin1String("  "))) continue;  // spread instead
+                const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, spec.width, 1000),
+                                                                   Qt::TextWordWrap, label->text());
+                if (need.width() > spec.width || need.height() > spec.height) return false;
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                // The indicator and margins around the text keep their size.
+                const int chrome = button->sizeHint().width() -
+                                   button->fontMetrics().horizontalAdvance(button->text());
+                if (chrome + QFontMetrics(font).horizontalAdvance(button->text()) > spec.width)
+                    return false;
+            }
+        }
+        return true;
+    };
+    const qreal smallest = 7;
+    if (f.pointSizeF() <= 0) return;  // a font sized in pixels is left alone
+    while (!fits(f) && f.pointSizeF() - 0.5 >= smallest) f.setPointSizeF(f.pointSizeF() - 0.5);
+    centralWidget()->setFont(f);
+}
+
+void Form1Window::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (s) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Form1Window::closeEvent(QCloseEvent* event)
+{
+    if (game_->Form_QueryUnload() != 0)
+        event->ignore();
+    else
+        event->accept();
+}
 
 }  // namespace zz

@@ -23,10 +23,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildControls();
+    void BuildMenus();
+    void FitFont();
+
     std::unique_ptr<QtWindowServices> services_;
     std::unique_ptr<Game> game_;
+    bool placed_ = false;
+    QStyle* compactStyle_ = nullptr;
 };
 
 }  // namespace zz

@@ -1,0 +1,62 @@
+// The nine keys the game polls, read live. A key is hit when it is down or
+// was pressed since it was last read. On X11 "down" comes from the server's
+// keymap, asked at most once per query interval; an application-wide event
+// filter latches every press, so a tap too short for the keymap is still
+// seen once the event pump has delivered it. Where there is no keymap to
+// ask (offscreen, Wayland), the filter alone tracks presses and releases.
+// Keys count only while a window of the game is active.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "platform/WindowServices.h"
+
+namespace zz {
+
+class X11Keymap;
+
+inline constexpr std::array<int, 9> kGameKeys{vk::Left, vk::Up, vk::Right, vk::Down, vk::Escape,
+                                              vk::Q,    vk::Z,  vk::D,     vk::S};
+
+// A server round trip costs tens of microseconds, a poll only ten.
+inline constexpr std::chrono::microseconds kKeymapQueryInterval{1000};
+
+class KeyState : public QObject {
+public:
+    explicit KeyState(QObject* parent = nullptr);
+    ~KeyState() override;
+
+    std::int16_t Read(int vkCode);
+    // Called after every event pump: presses the keymap saw have had their
+    // key events delivered by now.
+    void AfterPump();
+
+    bool HasKeymap() const { return keymap_ != nullptr; }
+    void SetQueryInterval(std::chrono::nanoseconds interval) { queryInterval_ = interval; }
+    // Sends what is buffered on the X connection (nothing off X11).
+    void SyncDisplay();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static bool GameActive();
+    void Forget();
+    void Refresh();
+
+    static constexpr std::size_t kKeys = kGameKeys.size();
+    std::unique_ptr<X11Keymap> keymap_;
+    std::chrono::nanoseconds queryInterval_ = kKeymapQueryInterval;
+    std::chrono::steady_clock::time_point lastQuery_{};
+    bool queried_ = false;
+    std::array<bool, kKeys> keymapDown_{};    // the keymap's last answer
+    std::array<int, kKeys> keymapPresses_{};  // presses it saw since the last pump
+    std::array<bool, kKeys> eventDown_{};     // pressed and not released, by events
+    std::array<bool, kKeys> latched_{};       // pressed since the key was last read
+};
+
+}  // namespace zz

@@ -1,0 +1,309 @@
+#include "platform/qt/QtWindowServices.h"
+
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTime>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/qt/Flame.h"
+#include "platform/qt/SurfaceWidget.h"
+#include "shell/windows/RulesWindow.h"
+
+namespace zz {
+
+namespace {
+QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString ToQString(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A carriage return starts a new line in a label.
+QString LabelText(const std::string& s)
+{
+    QString t = ToQString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+}  // namespace
+
+QtWindowServices::QtWindowServices()
+    : startOfDay_(Ticks{QTime::currentTime().msecsSinceStartOfDay()} * (kTicksPerSecond / 1000)),
+      start_(std::chrono::steady_clock::now())
+{
+}
+
+QtWindowServices::~QtWindowServices() = default;
+
+void QtWindowServices::Bind(Ctl c, QWidget* widget)
+{
+    At(c).widget = widget;
+    At(c).caption = std::string(SpecOf(c).caption);
+}
+
+void QtWindowServices::Bind(Ctl c, QAction* item)
+{
+    At(c).action = item;
+    At(c).caption = std::string(SpecOf(c).caption);
+    At(c).checked = item->isChecked();
+}
+
+void QtWindowServices::Bind(Ctl c, QMenu* menu)
+{
+    At(c).menu = menu;
+    At(c).action = menu->menuAction();
+    At(c).caption = std::string(SpecOf(c).caption);
+}
+
+void QtWindowServices::Bind(Surface s, SurfaceWidget* surface)
+{
+    surfaces_[static_cast<std::size_t>(s)] = surface;
+}
+
+QWidget* QtWindowServices::Widget(Ctl c) const { return At(c).widget; }
+QAction* QtWindowServices::Action(Ctl c) const { return At(c).action; }
+SurfaceWidget* QtWindowServices::SurfaceOf(Surface s) const
+{
+    return surfaces_[static_cast<std::size_t>(s)];
+}
+
+// --- controls and menus
+
+void QtWindowServices::SetCaption(Ctl c, const std::string& text)
+{
+    Handle& h = At(c);
+    h.caption = text;
+    if (h.menu)
+        h.menu->setTitle(ToQString(text));
+    else if (h.action)
+        h.action->setText(ToQString(text));
+    else if (auto* label = qobject_cast<QLabel*>(h.widget))
+        label->setText(LabelText(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(h.widget))
+        button->setText(ToQString(text));
+}
+
+std::string QtWindowServices::Caption(Ctl c) const { return At(c).caption; }
+
+void QtWindowServices::SetEnabled(Ctl c, bool on)
+{
+    const Handle& h = At(c);
+    if (h.action)
+        h.action->setEnabled(on);
+    else if (h.widget)
+        h.widget->setEnabled(on);
+}
+
+bool QtWindowServices::Enabled(Ctl c) const
+{
+    const Handle& h = At(c);
+    if (h.action) return h.action->isEnabled();
+    return h.widget && h.widget->isEnabled();
+}
+
+void QtWindowServices::SetVisible(Ctl c, bool on)
+{
+    const Handle& h = At(c);
+    if (h.action)
+        h.action->setVisible(on);
+    else if (h.widget)
+        h.widget->setVisible(on);
+}
+
+bool QtWindowServices::Visible(Ctl c) const
+{
+    const Handle& h = At(c);
+    if (h.action) return h.action->isVisible();
+    // The control's own setting, whether or not its window is on screen.
+    return h.widget && !h.widget->isHidden();
+}
+
+void QtWindowServices::SetChecked(Ctl c, bool on)
+{
+    Handle& h = At(c);
+    h.checked = on;
+    RestoreCheckMark(c);
+}
+
+void QtWindowServices::RestoreCheckMark(Ctl c)
+{
+    const Handle& h = At(c);
+    if (!h.action) return;
+    // Only a checked item is checkable: an unchecked one shows no empty box.
+    h.action->setCheckable(h.checked);
+    h.action->setChecked(h.checked);
+}
+
+bool QtWindowServices::Checked(Ctl c) const { return At(c).checked; }
+
+int QtWindowServices::Value(Ctl c) const
+{
+    QWidget* w = At(c).widget;
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        switch (box->checkState()) {
+            case Qt::Checked:
+                return 1;
+            case Qt::PartiallyChecked:
+                return 2;
+            default:
+                return 0;
+        }
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(w)) return option->isChecked() ? 1 : 0;
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) return bar->value();
+    return 0;
+}
+
+void QtWindowServices::SetValue(Ctl c, int value)
+{
+    QWidget* w = At(c).widget;
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        box->setCheckState(value == 1   ? Qt::Checked
+                           : value == 2 ? Qt::PartiallyChecked
+                                        : Qt::Unchecked);
+    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+        // A group's selected button cannot be unselected while exclusive.
+        option->setAutoExclusive(value != 0);
+        option->setChecked(value != 0);
+        option->setAutoExclusive(true);
+    } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+        bar->setValue(value);
+    }
+}
+
+void QtWindowServices::SetFocus(Ctl c)
+{
+    if (QWidget* w = At(c).widget) w->setFocus(Qt::OtherFocusReason);
+}
+
+// --- drawing
+
+void QtWindowServices::SetBackColour(Surface s, Colour c)
+{
+    if (SurfaceWidget* w = SurfaceOf(s)) w->setBackColour(ToQColor(c));
+}
+
+void QtWindowServices::FillBox(Surface s, int x1, int y1, int x2, int y2, Colour c)
+{
+    if (SurfaceWidget* w = SurfaceOf(s)) w->fillBox(x1, y1, x2, y2, ToQColor(c));
+}
+
+void QtWindowServices::BoxOutline(Surface s, int x1, int y1, int x2, int y2, Colour c)
+{
+    if (SurfaceWidget* w = SurfaceOf(s)) w->boxOutline(x1, y1, x2, y2, ToQColor(c));
+}
+
+void QtWindowServices::DrawPicture(Surface s, int picture, int x, int y)
+{
+    const auto it = pictures_.find(picture);
+    if (it == pictures_.end()) return;
+    if (SurfaceWidget* w = SurfaceOf(s)) w->drawPicture(it->second, x, y);
+}
+
+void QtWindowServices::Clear(Surface s)
+{
+    if (SurfaceWidget* w = SurfaceOf(s)) w->clear();
+}
+
+int QtWindowServices::LoadPicture(int resource)
+{
+    // The program carries one picture, the flame.
+    if (resource != 1) return 0;
+    const SurfaceWidget* board = SurfaceOf(Surface::Picture1);
+    pictures_[resource] = LoadFlame(board ? board->devicePixelRatioF() : 1.0);
+    return resource;
+}
+
+// --- message boxes and windows
+
+MsgResult QtWindowServices::MessageBox(const std::string& text, const std::string& title,
+                                       MsgIcon icon, MsgButtons buttons)
+{
+    const QMessageBox::Icon qicon = icon == MsgIcon::Exclamation   ? QMessageBox::Warning
+                                    : icon == MsgIcon::Information ? QMessageBox::Information
+                                                                   : QMessageBox::Question;
+    const bool yesNo = buttons == MsgButtons::YesNo;
+    QMessageBox box(qicon, ToQString(title), ToQString(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent_);
+    box.setTextFormat(Qt::PlainText);
+    if (yesNo) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int answer = box.exec();
+    if (!yesNo) return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+void QtWindowServices::ShowRules() { ShowRulesWindow(); }
+
+void QtWindowServices::EndProgram()
+{
+    // Leave at once, even from inside a round's event pump: no handler,
+    // destructor or pending event of the game runs after this.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    keys_.SyncDisplay();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(0);
+}
+
+void QtWindowServices::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    keys_.AfterPump();
+    pacer_.EndTick();
+}
+
+// --- clock and random numbers
+
+Ticks QtWindowServices::Clock()
+{
+    const auto elapsed = std::chrono::steady_clock::now() - start_;
+    using TenThousandths = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
+    return startOfDay_ + std::chrono::duration_cast<TenThousandths>(elapsed).count();
+}
+
+void QtWindowServices::Randomize()
+{
+    const auto t = static_cast<std::uint64_t>(Clock());
+    const auto fine =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32),
+                       static_cast<std::uint32_t>(fine), static_cast<std::uint32_t>(fine >> 32)};
+    random_.seed(seed);
+}
+
+double QtWindowServices::Rnd()
+{
+    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+    // The distribution may round up to 1.0; callers index with r * n.
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+}
+
+// --- keyboard and pace
+
+std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode) { return keys_.Read(vkCode); }
+
+void QtWindowServices::EndPoll() { pacer_.EndPoll(); }
+
+std::string QtWindowServices::DecimalPoint() const
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+}  // namespace zz

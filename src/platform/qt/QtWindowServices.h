@@ -1,0 +1,107 @@
+// The window services on Qt: the main window's controls and menus, its two
+// retained drawing surfaces, message boxes, the event pump, the clock,
+// random numbers, live key state and the pace of the polls.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <array>
+#include <chrono>
+#include <map>
+#include <random>
+#include <string>
+
+#include "platform/WindowServices.h"
+#include "platform/qt/KeyState.h"
+#include "platform/qt/PollPacer.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace zz {
+
+class SurfaceWidget;
+
+class QtWindowServices : public WindowServices {
+public:
+    QtWindowServices();
+    ~QtWindowServices() override;
+
+    // The window hands over its controls once it has built them.
+    void Bind(Ctl c, QWidget* widget);
+    void Bind(Ctl c, QAction* item);  // a menu item
+    void Bind(Ctl c, QMenu* menu);    // a menu or submenu
+    void Bind(Surface s, SurfaceWidget* surface);
+    void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    QWidget* Widget(Ctl c) const;
+    QAction* Action(Ctl c) const;  // a menu's or menu item's action
+    SurfaceWidget* SurfaceOf(Surface s) const;
+    KeyState& Keys() { return keys_; }
+    PollPacer& Pacer() { return pacer_; }
+
+    // Keeps a menu item's check mark as the game set it, after Qt flipped
+    // it on a click. The mark moves only through SetChecked.
+    void RestoreCheckMark(Ctl c);
+
+    // --- WindowServices
+    void SetCaption(Ctl c, const std::string& text) override;
+    std::string Caption(Ctl c) const override;
+    void SetEnabled(Ctl c, bool on) override;
+    bool Enabled(Ctl c) const override;
+    void SetVisible(Ctl c, bool on) override;
+    bool Visible(Ctl c) const override;
+    void SetChecked(Ctl c, bool on) override;
+    bool Checked(Ctl c) const override;
+    int Value(Ctl c) const override;
+    void SetValue(Ctl c, int value) override;
+    void SetFocus(Ctl c) override;
+
+    void SetBackColour(Surface s, Colour c) override;
+    void FillBox(Surface s, int x1, int y1, int x2, int y2, Colour c) override;
+    void BoxOutline(Surface s, int x1, int y1, int x2, int y2, Colour c) override;
+    void DrawPicture(Surface s, int picture, int x, int y) override;
+    void Clear(Surface s) override;
+    int LoadPicture(int resource) override;
+
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    void ShowRules() override;
+    [[noreturn]] void EndProgram() override;
+    void DoEvents() override;
+    Ticks Clock() override;
+    void Randomize() override;
+    double Rnd() override;
+    std::int16_t GetAsyncKeyState(int vkCode) override;
+    void EndPoll() override;
+    std::string DecimalPoint() const override;
+
+private:
+    struct Handle {
+        QPointer<QWidget> widget;
+        QPointer<QAction> action;
+        QPointer<QMenu> menu;
+        std::string caption;
+        bool checked = false;  // a menu item's mark, as the game set it
+    };
+    Handle& At(Ctl c) { return controls_[static_cast<std::size_t>(c)]; }
+    const Handle& At(Ctl c) const { return controls_[static_cast<std::size_t>(c)]; }
+
+    std::array<Handle, kCtlCount> controls_;
+    std::array<QPointer<SurfaceWidget>, 2> surfaces_;
+    std::map<int, QImage> pictures_;
+    QPointer<QWidget> dialogParent_;
+
+    KeyState keys_;
+    PollPacer pacer_;
+
+    // The clock: time of day when the services started, carried on by a
+    // steady clock so that it never jumps or wraps at midnight.
+    Ticks startOfDay_;
+    std::chrono::steady_clock::time_point start_;
+
+    std::mt19937_64 random_;
+};
+
+}  // namespace zz

@@ -1,0 +1,133 @@
+// Drives the main window's key state and pace from a script, one command a
+// line on stdin, so that a test under Xvfb can press keys with xdotool while
+// the window busy-polls without pumping its events.
+//
+//   show          show and activate Form1; answers "ready <window id> keymap=<0|1>"
+//   poll N        answers "polling", then N polls of the nine keys, then
+//                 "polled N ms=<elapsed> <key>=<hits>@<first poll> ..."
+//   pump          one event pump; answers "pumped active=<0|1>"
+//   idle MS       neither polls nor pumps for MS ms; answers "idled"
+//   grab FILE     saves the window as drawn on screen; answers "grabbed"
+//   quit
+//
+// With --other it only shows a plain window of its own and waits: the
+// "other program" that takes the focus away.
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/qt/KeyState.h"
+#include "platform/qt/QtWindowServices.h"
+#include "shell/windows/Form1Window.h"
+
+namespace {
+const char* KeyName(int vkCode)
+{
+    switch (vkCode) {
+        case zz::vk::Left:
+            return "Left";
+        case zz::vk::Up:
+            return "Up";
+        case zz::vk::Right:
+            return "Right";
+        case zz::vk::Down:
+            return "Down";
+        case zz::vk::Escape:
+            return "Escape";
+        case zz::vk::Q:
+            return "q";
+        case zz::vk::Z:
+            return "z";
+        case zz::vk::D:
+            return "d";
+        case zz::vk::S:
+            return "s";
+        default:
+            return "?";
+    }
+}
+
+void Say(const std::string& line) { std::cout << line << std::endl; }
+
+bool Active() { return QGuiApplication::focusWindow() != nullptr; }
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--other") {
+        QLabel other(QStringLiteral("autre programme"));
+        other.setWindowTitle(QStringLiteral("autre"));
+        other.resize(200, 100);
+        other.show();
+        Say("other " + std::to_string(other.winId()));
+        return app.exec();
+    }
+
+    zz::Form1Window form;
+    zz::QtWindowServices& ws = form.services();
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string cmd;
+        in >> cmd;
+        if (cmd == "show") {
+            form.show();
+            form.activateWindow();
+            for (int i = 0; i < 500 && !Active(); ++i) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ws.DoEvents();
+            Say("ready " + std::to_string(form.winId()) +
+                " keymap=" + (ws.Keys().HasKeymap() ? "1" : "0"));
+        } else if (cmd == "poll") {
+            long n = 0;
+            in >> n;
+            Say("polling");
+            long hits[zz::kGameKeys.size()] = {};
+            long first[zz::kGameKeys.size()] = {};
+            const auto t0 = std::chrono::steady_clock::now();
+            for (long p = 1; p <= n; ++p) {
+                for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k) {
+                    if (ws.GetAsyncKeyState(zz::kGameKeys[k]) == 0) continue;
+                    if (hits[k]++ == 0) first[k] = p;
+                }
+                ws.EndPoll();
+            }
+            const auto ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            std::ostringstream out;
+            out << "polled " << n << " ms=" << ms;
+            for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k)
+                if (hits[k])
+                    out << ' ' << KeyName(zz::kGameKeys[k]) << '=' << hits[k] << '@' << first[k];
+            Say(out.str());
+        } else if (cmd == "pump") {
+            ws.DoEvents();
+            Say(std::string("pumped active=") + (Active() ? "1" : "0"));
+        } else if (cmd == "idle") {
+            int ms = 0;
+            in >> ms;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            Say("idled");
+        } else if (cmd == "grab") {
+            std::string file;
+            in >> file;
+            form.grab().save(QString::fromStdString(file));
+            Say("grabbed");
+        } else if (cmd == "quit") {
+            break;
+        }
+    }
+    return 0;
+}
