@@ -116,7 +116,7 @@ void Game::Command1_Click()
             s.WormDir[j] = start.wormDir;
         }
 
-        // The player starts on any free cell, heading into the wider half.
+        // The player starts on any free cell, heading towards the far side.
         int x = 0;
         int y = 0;
         do {
