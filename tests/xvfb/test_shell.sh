@@ -171,6 +171,9 @@ for scale in 1 2; do
     form1=$(wait_window 'Zigzard 2')
     wait_gone 'Présentation'
     [ "$(visible_names)" = 'Zigzard 2' ] || fail "after the click: $(visible_names | tr '\n' '|')"
+    for size in 16 32 48 64; do
+        xprop -id "$form1" _NET_WM_ICON | grep -qF "Icon ($size x $size)" || fail "Form1 has no $size x $size icon"
+    done
 
     # "Croix" from the Terrain menu, so the board shows walls; every pixel of
     # the board is then plain black or white: no blur at any scale.
