@@ -171,8 +171,9 @@ for scale in 1 2; do
     form1=$(wait_window 'Zigzard 2')
     wait_gone 'Présentation'
     [ "$(visible_names)" = 'Zigzard 2' ] || fail "after the click: $(visible_names | tr '\n' '|')"
-    for size in 16 32 48 64; do
-        xprop -id "$form1" _NET_WM_ICON | grep -qF "Icon ($size x $size)" || fail "Form1 has no $size x $size icon"
+    icons=$(xprop -id "$form1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+    for size in $((16 * scale)) $((32 * scale)) $((48 * scale)) $((64 * scale)); do
+        grep -qxF "Icon ($size x $size)" <<<"$icons" || fail "Form1 has no $size x $size icon"
     done
 
     # "Croix" from the Terrain menu, so the board shows walls; every pixel of
