@@ -1,0 +1,326 @@
+# shellcheck shell=bash
+# Helpers for the play tests under Xvfb: a display of our own, the game
+# started and driven with real X input (xdotool), and the board read back
+# from screenshots, cell by cell (cells.py).
+#
+# A test script starts with
+#   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+# which takes its two arguments (the game and the build directory), makes a
+# scratch directory and sets up the cleanup. With ZZ_SHOTS_DIR set, the
+# screenshots kept by zz_keep land there, named after the script.
+#
+# No window manager runs: xdotool's windowactivate needs one, but
+# windowfocus (a plain XSetInputFocus) is all the game needs to see keys,
+# and a close request is sent the way a window manager would send it.
+set -euo pipefail
+
+ZZ_GAME=$1
+ZZ_BUILD=${2:-}
+ZZ_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ZZ_NAME=$(basename "$0" .sh)
+ZZ_TMP=$(mktemp -d)
+ZZ_SHOTS=${ZZ_SHOTS_DIR:-}
+[ -n "$ZZ_SHOTS" ] && mkdir -p "$ZZ_SHOTS"
+ZZ_PY=python3
+[ -x /usr/bin/python3 ] && ZZ_PY=/usr/bin/python3  # skips a slow version shim
+ZZ_XVFB_PID=
+ZZ_GAME_PID=
+ZZ_FORM1=
+ZZ_TOP=0       # height of Form1's menu bar: the client area starts below it
+ZZ_GRID=       # the grid file of the latest zz_look
+ZZ_T0=$SECONDS
+
+# Client-area places of the controls the tests use.
+ZZ_JOUER=(332 480)        # Command1, the middle of the button
+ZZ_OPTION1=(224 464)      # "1 joueur"
+ZZ_OPTION2=(224 488)      # "2 joueurs"
+ZZ_CHECK1=(86 518)        # the boxes of Check1..Check3
+ZZ_CHECK2=(302 518)
+ZZ_CHECK3=(486 518)
+ZZ_SPEED_LEFT=(410 488)   # HScroll1's trough, left and right of its slider
+ZZ_SPEED_RIGHT=(624 488)
+
+zz_cleanup() {
+    local status=$?
+    if [ -n "$ZZ_GAME_PID" ]; then kill "$ZZ_GAME_PID" 2>/dev/null || true; fi
+    if [ -n "$ZZ_XVFB_PID" ]; then kill "$ZZ_XVFB_PID" 2>/dev/null || true; fi
+    rm -rf "$ZZ_TMP"
+    echo "$ZZ_NAME: $((SECONDS - ZZ_T0)) s, status $status"
+}
+trap zz_cleanup EXIT
+
+zz_log() { echo "[$((SECONDS - ZZ_T0))s] $*"; }
+
+zz_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "$ZZ_SHOTS" ]; then
+        import -window root "$ZZ_SHOTS/$ZZ_NAME-failure.png" 2>/dev/null || true
+    fi
+    if [ -n "$ZZ_GRID" ] && [ -f "$ZZ_GRID" ]; then
+        echo "last board seen:" >&2
+        cat "$ZZ_GRID" >&2
+    fi
+    exit 1
+}
+
+# --- display and game
+
+zz_start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ZZ_TMP/display" 2>/dev/null &
+    ZZ_XVFB_PID=$!
+    for _ in $(seq 200); do [ -s "$ZZ_TMP/display" ] && break; sleep 0.05; done
+    [ -s "$ZZ_TMP/display" ] || zz_fail "Xvfb did not start"
+    DISPLAY=:$(head -n1 "$ZZ_TMP/display")
+    export DISPLAY
+}
+
+# The game's visible windows, "id name" a line. Names are compared as text:
+# xdotool's own name search misses accented titles.
+zz_windows() {
+    local id
+    [ -n "$ZZ_GAME_PID" ] || return 0
+    for id in $(xdotool search --all --onlyvisible --pid "$ZZ_GAME_PID" --name '' 2>/dev/null); do
+        echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+zz_names() { zz_windows | cut -d' ' -f2- | grep . | sort || true; }
+zz_named() { zz_windows | awk -v n="$1" '{ id = $1; sub(/^[^ ]* /, ""); if ($0 == n) print id }'; }
+# Names of the shown windows other than the main and rules windows: the
+# message boxes.
+zz_boxes() { zz_names | grep -v -x -e 'Zigzard 2' -e 'Règles' || true; }
+
+# Waits (up to $2 seconds, 5 by default) for exactly one visible window
+# with this name; prints its id.
+zz_wait_window() {
+    local name=$1 tries=$((${2:-5} * 20)) ids
+    for _ in $(seq "$tries"); do
+        ids=$(zz_named "$name")
+        if [ "$(echo "$ids" | grep -c .)" = 1 ]; then
+            sleep 0.1  # let it paint
+            echo "$ids"
+            return 0
+        fi
+        sleep 0.05
+    done
+    zz_fail "no single window '$name' (shown: $(zz_names | tr '\n' '|'))"
+}
+
+zz_wait_gone() {
+    for _ in $(seq 100); do
+        [ -z "$(zz_named "$1")" ] && return 0
+        sleep 0.05
+    done
+    zz_fail "window '$1' still shown"
+}
+
+# Starts the game in French, clicks through the presentation and waits for
+# Form1; sets ZZ_FORM1 and ZZ_TOP.
+zz_start_game() {
+    LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL='' QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+        "$ZZ_GAME" >"$ZZ_TMP/game.log" 2>&1 &
+    ZZ_GAME_PID=$!
+    local pres
+    pres=$(zz_wait_window 'Présentation' 10)
+    xdotool mousemove --window "$pres" 250 150 click 1
+    ZZ_FORM1=$(zz_wait_window 'Zigzard 2' 10)
+    zz_wait_gone 'Présentation'
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$ZZ_FORM1")"
+    [ "$WIDTH" = 661 ] || zz_fail "Form1 is $WIDTH pixels wide"
+    ZZ_TOP=$((HEIGHT - 533))
+    [ "$ZZ_TOP" -gt 10 ] || zz_fail "Form1 has no menu bar above its 533-pixel client area"
+    zz_log "Form1 $ZZ_FORM1, menu bar $ZZ_TOP px"
+}
+
+zz_running() { kill -0 "$ZZ_GAME_PID" 2>/dev/null; }
+
+# --- input
+
+# Keys to a window (Form1 by default when the first word is not an id).
+zz_keys_to() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    xdotool key --delay 60 "$@"
+}
+zz_keys() { zz_keys_to "$ZZ_FORM1" "$@"; }
+
+# A quick key for steering: no wait for the focus event when Form1 has it.
+zz_steer() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$ZZ_FORM1" ] || xdotool windowfocus "$ZZ_FORM1"
+    xdotool key "$@"
+}
+
+# A menu item by the keyboard: Alt and the menu's access key open it with
+# its first item chosen, then arrows and Enter, e.g.
+#   zz_menu alt+n Down Return            "&Niveau" > "Tres difficile"
+#   zz_menu alt+m Down Right Return      "&Modes" > "&Murs" > "Toutes les 5s"
+zz_menu() {
+    zz_keys "$@"
+    sleep 0.15
+}
+
+# Clicks a point of Form1's client area, n times.
+zz_click() {
+    local cx=$1 cy=$2 n=${3:-1}
+    xdotool mousemove --window "$ZZ_FORM1" "$cx" $((ZZ_TOP + cy)) click --repeat "$n" --delay 40 1
+    xdotool mousemove --window "$ZZ_FORM1" 5 $((ZZ_TOP + 300))  # out of the way of the board
+}
+
+# The speed bar, from its start value 10000 (0.1 s a tick): n clicks in
+# its track right of the slider, 2000 polls (20 ms a tick) each; or its
+# "lent" end, 30000 (0.3 s a tick), by a click that gives it the focus and
+# the End key.
+zz_slower() { zz_click "${ZZ_SPEED_RIGHT[@]}" "$1"; }
+zz_slowest() {
+    zz_click "${ZZ_SPEED_RIGHT[@]}"
+    xdotool key End
+}
+
+# A close request to a window, as a window manager's close button sends it.
+zz_close_request() {
+    if [ ! -x "$ZZ_TMP/close_request" ]; then
+        c++ -O0 -o "$ZZ_TMP/close_request" "$ZZ_HERE/close_request.cpp" -lX11 ||
+            zz_fail "cannot build close_request"
+    fi
+    "$ZZ_TMP/close_request" "$1"
+}
+
+# Waits for a message box with this title, keeps a shot of it, answers it
+# with a key (Return: its default button) and waits for it to go.
+zz_answer() {
+    local title=$1 key=${2:-Return} box
+    box=$(zz_wait_window "$title" "${3:-5}")
+    zz_keep_window "$box" "box-$(echo "$title" | tr -c 'a-zA-Z0-9\n' '_')"
+    zz_keys_to "$box" "$key"
+    zz_wait_gone "$title"
+}
+
+# --- screenshots and the board
+
+# Shot of Form1 into $ZZ_TMP/<name>.ppm; prints the path.
+zz_shot() {
+    local out=$ZZ_TMP/${1:-now}.ppm
+    import -window "$ZZ_FORM1" -depth 8 "ppm:$out" 2>/dev/null || zz_fail "no screenshot"
+    echo "$out"
+}
+
+# Keeps a copy of a shot as PNG when ZZ_SHOTS_DIR is set.
+zz_keep() {
+    [ -n "$ZZ_SHOTS" ] || return 0
+    convert "$1" "$ZZ_SHOTS/$ZZ_NAME-$2.png"
+}
+zz_keep_window() {
+    [ -n "$ZZ_SHOTS" ] || return 0
+    import -window "$1" "$ZZ_SHOTS/$ZZ_NAME-$2.png" 2>/dev/null || true
+}
+
+zz_cells() { "$ZZ_PY" "$ZZ_HERE/cells.py" "$@"; }
+
+# Shot of Form1 read as the 20 x 30 grid of cell looks (see cells.py) into
+# $ZZ_TMP/<name>.grid; sets ZZ_GRID. The shot stays in <name>.ppm.
+zz_look() {
+    local name=${1:-now} shot
+    shot=$(zz_shot "$name")
+    zz_cells grid "$shot" "$ZZ_TOP" >"$ZZ_TMP/$name.grid"
+    ZZ_GRID=$ZZ_TMP/$name.grid
+}
+
+# "column row" of every cell of a grid file showing one of the characters.
+zz_where() { awk -v set="$2" '{ for (i = 1; i <= length($0); i++) if (index(set, substr($0, i, 1))) print i, NR }' "$1"; }
+zz_count() { zz_where "$1" "$2" | grep -c . || true; }
+
+# Dark text in a box of the client area: "columns width darkest".
+zz_ink() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5
+    zz_cells ink "$shot" "$x" $((ZZ_TOP + y)) "$w" "$h"
+}
+# The caption of Command1 (288, 464, 89 x 33), inside its frame.
+zz_button_ink() { zz_ink "$1" 292 468 81 25; }
+
+# --- the game's own states
+
+# Starts a round with "Jouer" and waits until worm 1's head is on the board.
+zz_play() {
+    zz_click "${ZZ_JOUER[@]}"
+    for _ in $(seq 60); do
+        zz_look
+        [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] && return 0
+        [ -n "$(zz_boxes)" ] && zz_fail "a box instead of a round: $(zz_boxes)"
+        sleep 0.05
+    done
+    zz_fail "the round did not start"
+}
+
+# From a running round back to the set-up state: Escape pauses, then
+# "&Partie" > "&Nouvelle Partie".
+zz_abandon_round() {
+    zz_keys Escape
+    local ink
+    for _ in $(seq 40); do
+        ink=$(zz_button_ink "$(zz_shot)")
+        [ "${ink%% *}" -gt 0 ] && [ "${ink##* }" -lt 100 ] && break
+        [ -n "$(zz_boxes)" ] && break
+        sleep 0.05
+    done
+    # The round may have ended by itself just before.
+    if [ -n "$(zz_boxes)" ]; then zz_answer "$(zz_boxes | head -n1)"; fi
+    zz_menu alt+p Return
+    sleep 0.2
+}
+
+# Ends the program through the leaving dialog: a close request, Yes, the
+# farewell box; the process must end with status 0.
+zz_quit_yes() {
+    local status=0
+    zz_close_request "$ZZ_FORM1"
+    zz_answer 'Mauvais joueur !' alt+o  # "&Oui": Qt's French stock button
+    zz_answer 'Zigzard'
+    for _ in $(seq 100); do zz_running || break; sleep 0.05; done
+    zz_running && zz_fail "still running after Yes"
+    wait "$ZZ_GAME_PID" || status=$?
+    ZZ_GAME_PID=
+    [ "$status" = 0 ] || zz_fail "ended with status $status after Yes"
+}
+
+# "column row" of worm n's head in the latest grid; empty when not seen.
+zz_head() { zz_where "$ZZ_GRID" "$1" | head -n1; }
+
+# Presses a key and watches worm n's head on the screen until it has gone
+# `need` cells in the direction (dx, dy) (one of them 0, the other +-1).
+# Moves still in the old direction, before the turn is taken, are allowed;
+# a move in any other direction after the turn, or the end of the round,
+# fails. Prints nothing; sets ZZ_GRID to the last look.
+zz_expect_turn() {
+    local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6
+    local prev cur moved=0 c r pc pr mx my along
+    prev=$(zz_head "$worm")
+    [ -n "$prev" ] || zz_fail "$what: worm $worm has no head on the screen"
+    zz_steer "$key"
+    for _ in $(seq 80); do
+        zz_look
+        [ -n "$(zz_boxes)" ] && return 1  # the round ended under us
+        cur=$(zz_head "$worm")
+        [ -n "$cur" ] || zz_fail "$what: worm $worm's head is gone"
+        if [ "$cur" != "$prev" ]; then
+            read -r pc pr <<<"$prev"
+            read -r c r <<<"$cur"
+            mx=$((c - pc))
+            my=$((r - pr))
+            along=$((mx * dx + my * dy))
+            if [ "$along" -gt 0 ]; then
+                moved=$((moved + along))
+                # Past the turn, the head keeps to the new line.
+                if [ "$moved" -gt "$along" ] && [ $((mx * dy + my * dx)) != 0 ]; then
+                    zz_fail "$what: worm $worm went off its new direction ($prev -> $cur)"
+                fi
+            elif [ "$moved" -gt 0 ]; then
+                zz_fail "$what: worm $worm turned again ($prev -> $cur)"
+            fi
+            prev=$cur
+        fi
+        [ "$moved" -ge "$need" ] && return 0
+        sleep 0.03
+    done
+    zz_fail "$what: worm $worm did not turn (head at $prev)"
+}

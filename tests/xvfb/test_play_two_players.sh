@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# A two-player round on a real display, played with xdotool and checked on
+# screenshots: the arrow keys turn the blue worm, Q, Z, S and D the green
+# one; Escape pauses (the board stands still and the button reads
+# "Reprendre"), the button resumes the same round, and the round ends with
+# its "fin du jeu :" box.
+# Usage: test_play_two_players.sh <path-to-zigzard2> <build-dir>
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+
+zz_start_display
+zz_start_game
+
+zz_click "${ZZ_OPTION2[@]}"
+zz_slower 5  # 20000 polls: 0.2 s a tick
+sleep 0.2
+read -r _ jouer_width jouer_dark <<<"$(zz_button_ink "$(zz_shot setup)")"
+zz_log "caption 'Jouer': $jouer_width px wide, darkest $jouer_dark"
+[ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ] || zz_fail "no dark 'Jouer' caption to compare with"
+
+# Steers both worms: each key must show on the screen as a turn of its
+# worm. Returns 1 when the round ended before all turns were seen (a worm
+# can start right in the other's way); the caller then plays another round.
+steer_both() {
+    local c r vkey vdy hkey hdx
+    read -r c r <<<"$(zz_head 1)"
+    # Blue: first away from the nearer edge, then toward the farther side.
+    if [ "$r" -gt 10 ]; then vkey=Up vdy=-1; else vkey=Down vdy=1; fi
+    if [ "$c" -le 15 ]; then hkey=Right hdx=1; else hkey=Left hdx=-1; fi
+    zz_expect_turn 1 "$vkey" 0 "$vdy" 2 "blue $vkey" || return 1
+    # Green starts in the bottom-right corner heading left.
+    zz_expect_turn 2 z 0 -1 2 "green Z" || return 1
+    zz_expect_turn 1 "$hkey" "$hdx" 0 2 "blue $hkey" || return 1
+    zz_expect_turn 2 q -1 0 2 "green Q" || return 1
+    zz_expect_turn 2 s 0 1 1 "green S" || return 1
+    zz_expect_turn 2 d 1 0 1 "green D" || return 1
+    zz_keep "$ZZ_TMP/now.ppm" steered
+}
+
+steered=
+for round in 1 2 3; do
+    zz_play
+    [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
+    read -r c r <<<"$(zz_head 2)"
+    [ "$r" = 20 ] && [ "$c" -ge 27 ] || zz_fail "the green worm starts at ($c, $r), not in the bottom-right corner"
+    zz_log "round $round: blue starts at $(zz_head 1)"
+    if steer_both; then
+        steered=$round
+        break
+    fi
+    zz_log "round $round ended before every turn was seen: $(zz_boxes)"
+    zz_answer 'fin du jeu :'
+done
+[ -n "$steered" ] || zz_fail "three rounds ended before the worms could be steered"
+
+# Escape: the tick ends, then the board stands still and the button reads
+# "Reprendre", enabled. The caption is read by the width of its dark
+# pixels: "Reprendre" is about twice as wide as "Jouer".
+zz_steer Escape
+paused=
+for _ in $(seq 40); do
+    read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
+    if [ "$dark" -lt 100 ] && [ "$width" -gt 0 ]; then paused=1; break; fi
+    [ -n "$(zz_boxes)" ] && zz_fail "the round ended instead of pausing: $(zz_boxes)"
+    sleep 0.05
+done
+[ -n "$paused" ] || zz_fail "the button did not come back after Escape"
+zz_look paused
+zz_keep "$ZZ_TMP/paused.ppm" paused
+read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
+zz_log "paused caption: $width px wide, darkest $dark"
+[ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ] ||
+    zz_fail "the paused button's caption is $width px wide; 'Reprendre' is about twice 'Jouer' ($jouer_width)"
+for i in 1 2 3 4; do
+    sleep 0.25
+    zz_look still
+    cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board changed during the pause"
+done
+[ -z "$(zz_boxes)" ] || zz_fail "a box during the pause: $(zz_boxes)"
+blue_paused=$(zz_head 1)
+green_paused=$(zz_head 2)
+
+# "Reprendre": the same round goes on. The worms move on from where they
+# stood: every cell they held is still theirs, their heads one step on.
+zz_click "${ZZ_JOUER[@]}"
+resumed=
+for _ in $(seq 60); do
+    zz_look resumed
+    if ! cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID"; then resumed=1; break; fi
+    sleep 0.03
+done
+[ -n "$resumed" ] || zz_fail "the round did not go on after Reprendre"
+zz_keep "$ZZ_TMP/resumed.ppm" resumed
+read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/resumed.ppm")"
+[ "$dark" -ge 100 ] || zz_fail "the button is still enabled in the resumed round"
+"$ZZ_PY" - "$ZZ_TMP/paused.grid" "$ZZ_GRID" <<'EOF' || zz_fail "the resumed board is not the paused one moved on"
+import sys
+before = open(sys.argv[1]).read().split()
+after = open(sys.argv[2]).read().split()
+kept = lost = 0
+for r in range(20):
+    for c in range(30):
+        b, a = before[r][c], after[r][c]
+        if b == "#" and a != "#":
+            sys.exit(f"wall ({c + 1}, {r + 1}) gone")
+        if b in "1a":
+            kept += a in "1a"
+            lost += a not in "1a"
+        if b in "2b":
+            kept += a in "2b"
+            lost += a not in "2b"
+# A blocked worm loses its tail cell per tick; nothing else goes.
+if lost > 2 or kept < 10:
+    sys.exit(f"{kept} worm cells kept, {lost} lost")
+EOF
+for worm in 1 2; do
+    old=$blue_paused
+    [ "$worm" = 2 ] && old=$green_paused
+    new=$(zz_head "$worm")
+    read -r oc or <<<"$old"
+    read -r nc nr <<<"${new:-0 0}"
+    d=$(((nc - oc) * (nc - oc) + (nr - or) * (nr - or)))
+    [ "$d" -le 4 ] || zz_fail "worm $worm's head jumped from $old to $new on resuming"
+done
+zz_log "resumed: blue $blue_paused -> $(zz_head 1), green $green_paused -> $(zz_head 2)"
+
+# Left alone, the worms run into the edges and die: the round's box.
+box=$(zz_wait_window 'fin du jeu :' 40)
+[ "$(zz_boxes)" = 'fin du jeu :' ] || zz_fail "boxes at the end: $(zz_boxes)"
+zz_answer 'fin du jeu :'
+zz_log "round over"
+read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
+[ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ] ||
+    zz_fail "after the round the button does not read 'Jouer' ($width px, darkest $dark)"
+zz_quit_yes
+echo "PASS"
