@@ -4,6 +4,9 @@
 Usage:
   cells.py grid SHOT.ppm TOP     the 20 rows of 30 cells, one character each
   cells.py ink SHOT.ppm X Y W H  dark pixels of a box: "columns width darkest"
+  cells.py steer GRID [LASTDIR]  worm 1's heading and the arrow key that keeps
+                                 it alive ("Up Left"); LASTDIR: its last heading
+  cells.py track GRID...         what worms 2-8 did over a run of grids
 
 SHOT is a binary PPM of the main window; TOP is the height of its menu bar,
 so that the client area starts at (0, TOP) and the board's cells at
@@ -136,11 +139,141 @@ def ink(path, x, y, w, h):
     return f"{len(cols)} {width} {darkest}"
 
 
+DIRS = {"Right": (1, 0), "Up": (0, -1), "Left": (-1, 0), "Down": (0, 1)}
+
+
+def load(path):
+    return open(path).read().split()
+
+
+def find(rows, chars):
+    return [(c, r) for r in range(20) for c in range(30) if rows[r][c] in chars]
+
+
+def free(rows, c, r):
+    return 0 <= c < 30 and 0 <= r < 20 and rows[r][c] in ".F"
+
+
+def room(rows, start, taken):
+    """Free cells reachable from start, start included."""
+    if not free(rows, *start) or start in taken:
+        return 0
+    seen = {start} | taken
+    todo = [start]
+    n = 0
+    while todo:
+        c, r = todo.pop()
+        n += 1
+        for dc, dr in DIRS.values():
+            nxt = (c + dc, r + dr)
+            if nxt not in seen and free(rows, *nxt):
+                seen.add(nxt)
+                todo.append(nxt)
+    return n
+
+
+def heading(rows, head, last):
+    """Worm 1's direction, from its neck; the last one known when the neck
+    is not plain to see."""
+    c, r = head
+    necks = [n for n, (dc, dr) in DIRS.items() if 0 <= c - dc < 30 and 0 <= r - dr < 20
+             and rows[r - dr][c - dc] == "a"]
+    if last in necks or (last in DIRS and not necks):
+        return last
+    return necks[0] if len(necks) == 1 else last
+
+
+def steer(rows, last):
+    """Keeps worm 1 alive: straight on while that leaves it most of the room
+    and two free cells ahead, else toward the most room. Cells next to other
+    heads count as taken, as those heads may move there first."""
+    heads = find(rows, "1")
+    if len(heads) != 1:
+        return ""
+    head = heads[0]
+    now = heading(rows, head, last)
+    if now not in DIRS:
+        return ""
+    return f"{now} {choose(rows, head, now)}"
+
+
+def choose(rows, head, now):
+    danger = set()
+    for oc, orow in find(rows, "2345678"):
+        for dc, dr in DIRS.values():
+            danger.add((oc + dc, orow + dr))
+    back = (-DIRS[now][0], -DIRS[now][1])
+    best = {}
+    for name, (dc, dr) in DIRS.items():
+        if (dc, dr) == back:
+            continue
+        nxt = (head[0] + dc, head[1] + dr)
+        best[name] = room(rows, nxt, danger - {nxt}) if nxt not in danger else 0
+        if nxt in danger and free(rows, *nxt):
+            best[name] = 1
+    most = max(best.values())
+    dc, dr = DIRS[now]
+    two_ahead = free(rows, head[0] + 2 * dc, head[1] + 2 * dr)
+    if best[now] > 0 and best[now] * 10 >= most * 7 and (two_ahead or best[now] == most):
+        return now
+    return max(best, key=lambda n: (best[n], n == now))
+
+
+def track(paths):
+    """For each computer worm: the head cells it went through (distinct and
+    in order), how many of its unit steps went straight on and how many
+    turned, and the times its length dropped although its head had a free
+    cell beside it that no other head could take first."""
+    grids = [load(p) for p in paths]
+    out = []
+    for w in range(2, 9):
+        head_char, body_char = str(w), "abcdefgh"[w - 1]
+        heads = []
+        drops = 0
+        prev_len = None
+        prev_rows = None
+        for rows in grids:
+            h = find(rows, head_char)
+            length = len(find(rows, head_char + body_char))
+            if len(h) == 1 and (not heads or heads[-1] != h[0]):
+                heads.append(h[0])
+            if prev_len is not None and length < prev_len and prev_rows is not None:
+                ph = find(prev_rows, head_char)
+                if len(ph) == 1:
+                    others = set()
+                    for oc, orow in find(prev_rows, "12345678".replace(head_char, "")):
+                        for dc, dr in DIRS.values():
+                            others.add((oc + dc, orow + dr))
+                    c, r = ph[0]
+                    if any(free(prev_rows, c + dc, r + dr) and (c + dc, r + dr) not in others
+                           for dc, dr in DIRS.values()):
+                        drops += 1
+            prev_len, prev_rows = length, rows
+        if not heads:
+            continue
+        straight = turns = 0
+        for a, b, c in zip(heads, heads[1:], heads[2:]):
+            d1 = (b[0] - a[0], b[1] - a[1])
+            d2 = (c[0] - b[0], c[1] - b[1])
+            if abs(d1[0]) + abs(d1[1]) != 1 or abs(d2[0]) + abs(d2[1]) != 1:
+                continue
+            if d1 == d2:
+                straight += 1
+            else:
+                turns += 1
+        out.append(f"{w} cells={len(heads)} straight={straight} turns={turns} drops={drops}")
+    return out
+
+
 def main(argv):
     if len(argv) >= 4 and argv[1] == "grid":
         print("\n".join(grid(argv[2], int(argv[3]))))
     elif len(argv) == 7 and argv[1] == "ink":
         print(ink(argv[2], *map(int, argv[3:7])))
+    elif len(argv) in (3, 4) and argv[1] == "steer":
+        print(steer(load(argv[2]), argv[3] if len(argv) == 4 else ""))
+    elif len(argv) >= 3 and argv[1] == "track":
+        print("\n".join(track(argv[2:])))
     else:
         sys.exit(__doc__)
 

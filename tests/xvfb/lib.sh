@@ -324,3 +324,33 @@ zz_expect_turn() {
     done
     zz_fail "$what: worm $worm did not turn (head at $prev)"
 }
+
+# Keeps worm 1 alive: one look at the latest grid, and an arrow key when
+# it must turn (cells.py steer).
+ZZ_PILOT_DIR=
+zz_autopilot() {
+    local now key
+    read -r now key <<<"$(zz_cells steer "$ZZ_GRID" "$ZZ_PILOT_DIR")"
+    [ -n "$key" ] || return 0
+    ZZ_PILOT_DIR=$key
+    [ "$key" = "$now" ] || zz_steer "$key"
+}
+
+# Plays the running round for up to $1 seconds: looks at the board again
+# and again into $ZZ_TMP/run-NNNN.grid (ZZ_RUN counts them), calls the
+# function $2 after each look, and steers worm 1 with the autopilot unless
+# $3 is "nopilot". Returns 0 when the time is up, 1 when a box showed up
+# (the round is over).
+ZZ_RUN=0
+zz_fly() {
+    local until=$((SECONDS + $1)) check=${2:-true} pilot=${3:-pilot}
+    ZZ_PILOT_DIR=
+    while [ "$SECONDS" -lt "$until" ]; do
+        ZZ_RUN=$((ZZ_RUN + 1))
+        zz_look "$(printf 'run-%04d' "$ZZ_RUN")"
+        [ -n "$(zz_boxes)" ] && return 1
+        "$check"
+        [ "$pilot" = pilot ] && zz_autopilot
+    done
+    return 0
+}
