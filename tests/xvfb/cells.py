@@ -7,6 +7,8 @@ Usage:
   cells.py steer GRID [LASTDIR]  worm 1's heading and the arrow key that keeps
                                  it alive ("Up Left"); LASTDIR: its last heading
   cells.py track GRID...         what worms 2-8 did over a run of grids
+  cells.py swaps GRID...         the grids in which worms 1 and 2 had just
+                                 changed bodies (their 0-based places)
 
 SHOT is a binary PPM of the main window; TOP is the height of its menu bar,
 so that the client area starts at (0, TOP) and the board's cells at
@@ -265,6 +267,27 @@ def track(paths):
     return out
 
 
+def swaps(paths):
+    """A swap shows as the blue colour jumping onto the green worm's cells
+    and the green onto the blue's between two looks, blue's head far from
+    where it was."""
+    found = []
+    prev = None
+    for i, path in enumerate(paths):
+        rows = load(path)
+        blue, green = set(find(rows, "1a")), set(find(rows, "2b"))
+        if prev and len(blue) >= 2 and len(green) >= 2:
+            pblue, pgreen, phead = prev
+            head = find(rows, "1")
+            far = len(head) == 1 and len(phead) == 1 and (
+                abs(head[0][0] - phead[0][0]) + abs(head[0][1] - phead[0][1]) > 2)
+            if far and len(blue & pgreen) * 10 >= len(blue) * 6 and \
+                    len(green & pblue) * 10 >= len(green) * 6:
+                found.append(str(i))
+        prev = (blue, green, find(rows, "1"))
+    return found
+
+
 def main(argv):
     if len(argv) >= 4 and argv[1] == "grid":
         print("\n".join(grid(argv[2], int(argv[3]))))
@@ -272,6 +295,8 @@ def main(argv):
         print(ink(argv[2], *map(int, argv[3:7])))
     elif len(argv) in (3, 4) and argv[1] == "steer":
         print(steer(load(argv[2]), argv[3] if len(argv) == 4 else ""))
+    elif len(argv) >= 3 and argv[1] == "swaps":
+        print("\n".join(swaps(argv[2:])))
     elif len(argv) >= 3 and argv[1] == "track":
         print("\n".join(track(argv[2:])))
     else:

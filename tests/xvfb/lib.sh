@@ -264,7 +264,7 @@ zz_abandon_round() {
         sleep 0.05
     done
     # The round may have ended by itself just before.
-    if [ -n "$(zz_boxes)" ]; then zz_answer "$(zz_boxes | head -n1)"; fi
+    if [ -n "$(zz_boxes)" ]; then zz_answer "$(zz_boxes | sed -n 1p)"; fi
     zz_menu alt+p Return
     sleep 0.2
 }
@@ -284,7 +284,7 @@ zz_quit_yes() {
 }
 
 # "column row" of worm n's head in the latest grid; empty when not seen.
-zz_head() { zz_where "$ZZ_GRID" "$1" | head -n1; }
+zz_head() { zz_where "$ZZ_GRID" "$1" | sed -n 1p; }
 
 # Presses a key and watches worm n's head on the screen until it has gone
 # `need` cells in the direction (dx, dy) (one of them 0, the other +-1).

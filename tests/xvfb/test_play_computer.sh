@@ -61,7 +61,7 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
     case $name in
         Facile)
             # From the bottom-right corner it wants "left" all the time.
-            bad=$(zz_where "${grids[-1]}" 2b | awk '$2 != 20 && $1 != 1' | head -n3 | tr '\n' ' ')
+            bad=$(zz_where "${grids[-1]}" 2b | awk '$2 != 20 && $1 != 1' | sed -n 1,3p | tr '\n' ' ')
             [ -z "$bad" ] || zz_fail "Facile: the computer worm left its start line at $bad"
             ;;
         Bizarre)
@@ -71,7 +71,7 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
     esac
     if [ -n "$ended" ]; then
         # The round's result, and a "Passage de niveau :" when the player won.
-        while [ -n "$(zz_boxes)" ]; do zz_answer "$(zz_boxes | head -n1)"; sleep 0.3; done
+        while [ -n "$(zz_boxes)" ]; do zz_answer "$(zz_boxes | sed -n 1p)"; sleep 0.3; done
         zz_menu alt+p Return  # "&Nouvelle Partie": the difficulty menu opens again
     else
         zz_abandon_round

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The three timed modes in one-player rounds on "Croix", every 5 s, on a
+# real display and read off screenshots: with all three on, the blue and
+# green colours change bodies, a flame appears on a free cell and the walls
+# move ("Aléatoire"); with the walls alone ("Régulier") they move twice.
+# All along, the board shows the terrain's 82 black wall cells, no more, no
+# fewer, until a worm takes the fire (it may then burn through a wall).
+# The player's worm is kept alive by the autopilot.
+# Usage: test_play_modes.sh <path-to-zigzard2> <build-dir>
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+
+zz_start_display
+zz_start_game
+zz_menu alt+t Down Down Down Return                  # "Croix"
+zz_slowest
+zz_menu alt+m Right Return                           # "&Inversion" > "Toutes les 5s"
+zz_menu alt+m Right Down Down Down Return            #   "Afficher le compteur"
+zz_menu alt+m Down Right Return                      # "&Murs" > "Toutes les 5s"
+zz_menu alt+m Down Right Down Down Down Return       #   "Afficher le compteur"
+zz_menu alt+m Down Down Right Return                 # "&Feu" > "Toutes les 5s"
+zz_click "${ZZ_CHECK1[@]}"
+zz_click "${ZZ_CHECK2[@]}"
+zz_click "${ZZ_CHECK3[@]}"
+zz_look setup
+zz_keep "$ZZ_TMP/setup.ppm" setup
+walls0=$ZZ_TMP/walls0
+zz_where "$ZZ_GRID" '#' >"$walls0"
+[ "$(wc -l <"$walls0")" = 82 ] || zz_fail "Croix shows $(wc -l <"$walls0") wall cells"
+
+# After every look: 82 black cells, until a worm is seen on a cell that
+# showed the flame in the look before. A paint caught half done can show a
+# wall in two places or none for a moment: look again before failing.
+flame_at=
+fire_taken=
+walls_moved=
+flame_seen=
+count_walls() {
+    local n tries=0 f
+    if [ -n "$flame_at" ] && [ -z "$fire_taken" ]; then
+        read -r c r <<<"$flame_at"
+        f=$(sed -n "${r}p" "$ZZ_GRID" | cut -c"$c")
+        case $f in [1-8a-h]) fire_taken=1; zz_log "a worm took the flame at ($flame_at)" ;; esac
+    fi
+    if [ -z "$flame_seen" ] && [ "$(zz_count "$ZZ_GRID" F)" -gt 0 ]; then
+        flame_seen=$ZZ_RUN
+        zz_keep "${ZZ_GRID%.grid}.ppm" flame
+    fi
+    flame_at=$(zz_where "$ZZ_GRID" F | sed -n 1p)
+    [ -n "$fire_taken" ] && return 0
+    while n=$(zz_count "$ZZ_GRID" '#'); [ "$n" != 82 ]; do
+        tries=$((tries + 1))
+        [ "$tries" -le 3 ] || zz_fail "the board shows $n black wall cells, not 82"
+        sleep 0.05
+        zz_look "$(printf 'run-%04d' "$ZZ_RUN")"
+    done
+    if [ -z "$walls_moved" ] && ! cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0"; then
+        walls_moved=$ZZ_RUN
+        zz_keep "${ZZ_GRID%.grid}.ppm" walls-moved
+    fi
+}
+
+grids_from() {
+    local i
+    for i in $(seq "$1" "$ZZ_RUN"); do echo "$ZZ_TMP/$(printf 'run-%04d' "$i").grid"; done
+}
+
+# --- all three modes, walls "Aléatoire"
+zz_play
+first=$((ZZ_RUN + 1))
+ended=
+zz_fly 12 count_walls || ended=1
+mapfile -t grids < <(grids_from "$first")
+swap=$(zz_cells swaps "${grids[@]}")
+swap=${swap%%$'\n'*}
+zz_log "all modes: ${#grids[@]} looks; swap at look ${swap:-none}, flame at ${flame_seen:-none}," \
+    "walls moved at ${walls_moved:-none}${fire_taken:+, fire taken}${ended:+, round over}"
+if [ -n "$swap" ]; then
+    zz_keep "${grids[$((swap - 1))]%.grid}.ppm" swap-before
+    zz_keep "${grids[$swap]%.grid}.ppm" swap-after
+fi
+[ -n "$swap" ] || zz_fail "no swap of the blue and green worms seen"
+[ -n "$flame_seen" ] || zz_fail "no flame seen"
+[ -n "$walls_moved" ] || zz_fail "the walls did not move"
+if [ -n "$ended" ]; then
+    while [ -n "$(zz_boxes)" ]; do zz_answer "$(zz_boxes | sed -n 1p)"; sleep 0.3; done
+    zz_menu alt+p Return
+else
+    zz_abandon_round
+fi
+
+# --- the walls alone, "Régulier"
+zz_click "${ZZ_CHECK1[@]}"
+zz_click "${ZZ_CHECK3[@]}"
+zz_menu alt+m Down Right Down Down Down Down Right Down Return  # "Décalage" > "Régulier"
+zz_look setup2
+cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0" || zz_fail "a new game does not show Croix's walls again"
+zz_play
+walls_moved=
+flame_at=
+fire_taken=
+flame_seen=
+first=$((ZZ_RUN + 1))
+zz_fly 11 count_walls || zz_log "the round ended early"
+zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, walls moved at ${walls_moved:-none}"
+[ -n "$walls_moved" ] || zz_fail "the walls did not move in Régulier"
+[ -z "$flame_seen" ] || zz_fail "a flame with the fire mode off"
+[ -z "$(zz_cells swaps $(grids_from "$first"))" ] || zz_fail "a swap with the inversion mode off"
+zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$ZZ_RUN").ppm" regular
+zz_quit_yes
+echo "PASS"
