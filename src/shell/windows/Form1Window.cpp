@@ -116,6 +116,7 @@ void Form1Window::BuildControls()
                 bar->setSingleStep(kScrollSmallStep);
                 bar->setPageStep(kScrollLargeStep);
                 bar->setValue(spec.value);
+                bar->setFocusPolicy(Qt::StrongFocus);  // it has its place in the tab order
                 w = bar;
                 break;
             }

@@ -1,0 +1,265 @@
+// The window services behind the main window: message boxes answered by the
+// test, key state from the event filter alone (the offscreen platform has no
+// keymap to ask, and no way to leave a window inactive: the focus rule is
+// tested under Xvfb), the poll pace on a scripted clock, and ending the
+// program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/KeyState.h"
+#include "platform/qt/PollPacer.h"
+#include "platform/qt/QtWindowServices.h"
+#include "shell/windows/Form1Window.h"
+
+using namespace zz;
+
+namespace {
+
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QtWindowServices& ws() { return form.services(); }
+
+    Form1Window form;
+};
+
+// --- message boxes
+
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool modal = false;
+    QWidget* parent = nullptr;
+};
+
+// Waits for the next message box, notes what it shows, then answers it.
+void AnswerNextBox(SeenBox& seen, std::function<void(QMessageBox*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton())
+                                                  : QMessageBox::NoButton;
+        seen.modal = box->isModal();
+        seen.parent = box->parentWidget();
+        answer(box);
+    });
+    timer->start();
+}
+
+TEST_F(ServicesTest, MessageBoxShowsItsTextTitleIconAndButtons)
+{
+    const auto press = [](Qt::Key key) {
+        return [key](QMessageBox* b) { QTest::keyClick(b, key); };
+    };
+    const auto click = [](QMessageBox::StandardButton which) {
+        return [which](QMessageBox* b) { b->button(which)->click(); };
+    };
+    struct Case {
+        const char* text;
+        const char* title;
+        MsgIcon icon;
+        MsgButtons buttons;
+        std::function<void(QMessageBox*)> answer;
+        QMessageBox::Icon wantIcon;
+        QMessageBox::StandardButtons wantButtons;
+        MsgResult wantResult;
+    };
+    const std::vector<Case> kCases{
+        {"Tu as perdu !", "Perdu", MsgIcon::Exclamation, MsgButtons::Ok, press(Qt::Key_Return),
+         QMessageBox::Warning, QMessageBox::Ok, MsgResult::Ok},
+        {"Ce super jeu a été fait par Verdalon.", "Zigzard", MsgIcon::Information, MsgButtons::Ok,
+         click(QMessageBox::Ok), QMessageBox::Information, QMessageBox::Ok, MsgResult::Ok},
+        {"Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?", "Mauvais joueur !",
+         MsgIcon::Question, MsgButtons::YesNo, click(QMessageBox::Yes), QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No, MsgResult::Yes},
+        // Enter answers No, the default; so does Escape.
+        {"Encore ?", "<b>Zigzard 2</b>", MsgIcon::Question, MsgButtons::YesNo,
+         press(Qt::Key_Return), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+         MsgResult::No},
+        {"Encore ?", "Zigzard 2", MsgIcon::Exclamation, MsgButtons::YesNo, press(Qt::Key_Escape),
+         QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, MsgResult::No},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        SeenBox seen;
+        AnswerNextBox(seen, c.answer);
+        const MsgResult result = ws().MessageBox(c.text, c.title, c.icon, c.buttons);
+        EXPECT_EQ(result, c.wantResult);
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(seen.icon, c.wantIcon);
+        EXPECT_EQ(seen.buttons, c.wantButtons);
+        if (c.buttons == MsgButtons::YesNo) {
+            EXPECT_EQ(seen.defaultButton, QMessageBox::No);
+        }
+        EXPECT_TRUE(seen.modal);
+        EXPECT_EQ(seen.parent, &form);
+    }
+}
+
+// --- key state, from key events alone
+
+class KeysTest : public ServicesTest {
+protected:
+    QWindow* Window() { return form.windowHandle(); }
+    // Reads the nine keys once, as a poll does: the codes that were hit.
+    std::vector<int> Poll()
+    {
+        std::vector<int> hit;
+        for (int code : kGameKeys)
+            if (ws().GetAsyncKeyState(code) != 0) hit.push_back(code);
+        return hit;
+    }
+};
+
+TEST_F(KeysTest, EachGameKeyReadsAsItsOwnCode)
+{
+    ASSERT_FALSE(ws().Keys().HasKeymap());
+    const struct {
+        Qt::Key key;
+        int code;
+    } kKeys[] = {{Qt::Key_Left, vk::Left}, {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},
+                 {Qt::Key_Down, vk::Down}, {Qt::Key_Escape, vk::Escape}, {Qt::Key_Q, vk::Q},
+                 {Qt::Key_Z, vk::Z},       {Qt::Key_D, vk::D},           {Qt::Key_S, vk::S}};
+    for (const auto& k : kKeys) {
+        SCOPED_TRACE(k.code);
+        QTest::keyClick(Window(), k.key);
+        EXPECT_EQ(Poll(), std::vector<int>{k.code});
+        EXPECT_TRUE(Poll().empty());
+    }
+    // Other keys are not the game's; nor is a key code outside the nine.
+    QTest::keyClick(Window(), Qt::Key_A);
+    QTest::keyClick(Window(), Qt::Key_F);
+    EXPECT_TRUE(Poll().empty());
+    EXPECT_EQ(ws().GetAsyncKeyState(65), 0);
+}
+
+TEST_F(KeysTest, HeldKeyIsSeenByEveryPollATapByOneAndARepeatByNone)
+{
+    QTest::keyPress(Window(), Qt::Key_Right);
+    EXPECT_EQ(Poll(), std::vector<int>{vk::Right});
+    EXPECT_EQ(Poll(), std::vector<int>{vk::Right});
+    QTest::keyRelease(Window(), Qt::Key_Right);
+    EXPECT_TRUE(Poll().empty());
+
+    // Pressed and released between two polls: seen once.
+    QTest::keyClick(Window(), Qt::Key_Up);
+    EXPECT_EQ(Poll(), std::vector<int>{vk::Up});
+    EXPECT_TRUE(Poll().empty());
+
+    // Auto-repeated presses of a key already released add nothing.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(Window(), &repeat);
+    EXPECT_TRUE(Poll().empty());
+
+    // A key event sent only to a widget was never counted at the window.
+    QKeyEvent toWidget(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(ws().Widget(Ctl::Command1), &toWidget);
+    EXPECT_TRUE(Poll().empty());
+}
+
+// --- the pace, on a clock the test moves
+
+struct ScriptedClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ScriptedClock>;
+    static constexpr bool is_steady = true;
+    // Every reading moves the clock on a little, as a busy-wait does.
+    static time_point now()
+    {
+        t += std::chrono::nanoseconds(50);
+        return t;
+    }
+    static inline time_point t{std::chrono::seconds(1)};
+};
+
+TEST(PollPace, TicksKeepTheirLengthAndAStallRestartsTheChain)
+{
+    using namespace std::chrono;
+    constexpr long kPolls = 1000;  // a 10 ms tick
+    const auto tick = kPolls * kPollSlot;
+    struct Case {
+        const char* name;
+        nanoseconds work;  // done between two ticks (moving, painting, the pump)
+        nanoseconds next;  // how long the next tick then lasts, work included
+        nanoseconds then;  // and the one after it
+    };
+    const Case kCases[] = {
+        {"no work", 0ns, tick, tick},
+        {"work is absorbed by the tick's waits", 3ms, tick, tick},
+        {"work longer than a tick is made up by the next", 15ms, 15ms, 2 * tick - 15ms},
+        {"a stall of over two ticks restarts the chain", 25ms, 25ms + tick, tick},
+        {"a modal box of a second restarts it", 1s, 1s + tick, tick},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        BasicPollPacer<ScriptedClock> pacer;
+        const auto runTick = [&] {
+            for (long i = 0; i < kPolls; ++i) pacer.EndPoll();
+            pacer.EndTick();
+            return ScriptedClock::t;
+        };
+        const auto us = [](nanoseconds d) {
+            return duration_cast<duration<double, std::micro>>(d).count();
+        };
+        const auto end0 = runTick();
+        const auto end1 = runTick();
+        // A poll that need not wait still reads the clock: 0.1 us a poll.
+        constexpr double kSlack = 150;
+        EXPECT_NEAR(us(end1 - end0), 10000, kSlack);
+        ScriptedClock::t += c.work;
+        const auto end2 = runTick();
+        EXPECT_NEAR(us(end2 - end1), us(c.next), kSlack);
+        const auto end3 = runTick();
+        EXPECT_NEAR(us(end3 - end2), us(c.then), kSlack);
+    }
+}
+
+// --- leaving
+
+TEST(EndProgram, EndsAtOnceWithStatusZeroFromInsideTheEventPump)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Form1Window form;
+            form.show();
+            QMetaObject::invokeMethod(
+                &form, [&form] { form.services().EndProgram(); }, Qt::QueuedConnection);
+            form.services().DoEvents();
+            std::fputs("the game went on\n", stderr);
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
