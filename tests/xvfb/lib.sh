@@ -121,6 +121,7 @@ zz_start_game() {
     ZZ_GAME_PID=$!
     local pres
     pres=$(zz_wait_window 'Présentation' 10)
+    [ "$(zz_names)" = 'Présentation' ] || zz_fail "at start: $(zz_names | tr '\n' '|')"
     xdotool mousemove --window "$pres" 250 150 click 1
     ZZ_FORM1=$(zz_wait_window 'Zigzard 2' 10)
     zz_wait_gone 'Présentation'

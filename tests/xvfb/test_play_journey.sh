@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# A whole visit, with real X input only: the presentation, a click, the
+# terrain "Carré" chosen from the menu bar with the mouse, two players,
+# "Jouer", both worms steered, Escape, "Reprendre", the round played out
+# and its box answered, then a close request answered No (the game stays)
+# and one answered Yes: the program ends with status 0. Every screenshot of
+# the board shows Carré's 56 wall cells black, and no other cell black.
+# Usage: test_play_journey.sh <path-to-zigzard2> <build-dir>
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+
+# Carré's walls, "column row" lines: a dashed ring one cell inside the edge.
+carre_walls() {
+    local c r
+    for c in 2 3 4 7 8 9 10 13 14 15 16 17 18 21 22 23 24 27 28 29; do
+        echo "$c 2"
+        echo "$c 19"
+    done
+    for r in 3 6 7 10 11 14 15 18; do
+        echo "2 $r"
+        echo "29 $r"
+    done
+}
+carre_walls | sort -n -k1,1 -k2,2 >"$ZZ_TMP/carre.walls"
+[ "$(wc -l <"$ZZ_TMP/carre.walls")" = 56 ] || zz_fail "the wall list has $(wc -l <"$ZZ_TMP/carre.walls") cells"
+
+walls_intact() {
+    zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2 >"$ZZ_TMP/seen.walls"
+    if ! cmp -s "$ZZ_TMP/carre.walls" "$ZZ_TMP/seen.walls"; then
+        zz_keep "${ZZ_GRID%.grid}.ppm" failure-walls
+        zz_fail "not Carré's walls: $(diff "$ZZ_TMP/carre.walls" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
+    fi
+}
+
+pixel() {  # "r,g,b" of a client-area pixel of a shot
+    convert "$1" -crop "1x1+$2+$((ZZ_TOP + $3))" -depth 8 txt:- | sed -n 's/^[^(]*(\([0-9,]*\)).*/\1/p'
+}
+
+zz_start_display
+zz_start_game  # the presentation alone, clicked, gone; Form1 shown
+
+# "&Terrain" opened by a click on the menu bar, "Carré" chosen in it.
+xdotool mousemove --window "$ZZ_FORM1" 79 $((ZZ_TOP / 2)) click 1
+sleep 0.3
+xdotool key --delay 60 Down Down Down Return  # the open menu has the keyboard
+sleep 0.2
+zz_look terrain
+zz_keep "$ZZ_TMP/terrain.ppm" terrain
+walls_intact
+# The frame: a black band round the board, a white line inside it.
+for p in "15 240" "645 240" "330 15" "330 445" "15 15" "645 445"; do
+    read -r x y <<<"$p"
+    [ "$(pixel "$ZZ_TMP/terrain.ppm" "$x" "$y")" = "0,0,0" ] || zz_fail "the frame is not black at ($x, $y)"
+done
+
+zz_click "${ZZ_OPTION2[@]}"
+zz_slower 5
+read -r _ jouer_width _ <<<"$(zz_button_ink "$(zz_shot)")"
+
+# Turns each worm once, away from walls; returns 1 if the round ended first.
+steer_both() {
+    local c r up down
+    read -r c r <<<"$(zz_head 1)"
+    up=$(sed -n "$((r - 1))p" "$ZZ_GRID" | cut -c"$c")
+    down=$(sed -n "$((r + 1))p" "$ZZ_GRID" | cut -c"$c")
+    if [ "$up" = . ] && { [ "$r" -gt 10 ] || [ "$down" != . ]; }; then
+        zz_expect_turn 1 Up 0 -1 1 "blue Up" || return 1
+    else
+        zz_expect_turn 1 Down 0 1 1 "blue Down" || return 1
+    fi
+    walls_intact
+    # Green, along the bottom edge: a turn up waits for the gap in the ring.
+    zz_expect_turn 2 z 0 -1 1 "green Z" || return 1
+    walls_intact
+    zz_expect_turn 2 q -1 0 1 "green Q" || return 1
+    walls_intact
+}
+steered=
+for round in 1 2 3; do
+    zz_play
+    zz_log "round $round: blue starts at $(zz_head 1)"
+    if steer_both; then
+        steered=1
+        break
+    fi
+    zz_answer 'fin du jeu :'
+done
+[ -n "$steered" ] || zz_fail "three rounds ended before the worms could be steered"
+zz_keep "$ZZ_TMP/now.ppm" steered
+
+# Escape, then "Reprendre".
+zz_steer Escape
+for _ in $(seq 40); do
+    read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
+    [ "$dark" -lt 100 ] && [ "$width" -gt 0 ] && break
+    [ -n "$(zz_boxes)" ] && zz_fail "the round ended instead of pausing"
+    sleep 0.05
+done
+zz_look paused
+walls_intact
+read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
+[ "$dark" -lt 100 ] && [ "$width" -ge $((jouer_width * 17 / 10)) ] ||
+    zz_fail "the paused button does not read 'Reprendre' ($width px, darkest $dark)"
+zz_keep "$ZZ_TMP/paused.ppm" paused
+sleep 0.5
+zz_look
+cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board moved during the pause"
+zz_click "${ZZ_JOUER[@]}"
+
+# The round to its end, walls checked on every look.
+zz_fly 60 walls_intact nopilot && zz_fail "the round did not end within a minute"
+zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$ZZ_RUN").ppm" last
+zz_answer 'fin du jeu :'
+zz_look after
+walls_intact
+
+# Close, No: the stay box, and the game as it was.
+zz_close_request "$ZZ_FORM1"
+zz_answer 'Mauvais joueur !' Return  # No is the default button
+zz_answer 'Vive Zigzard 2 !'
+sleep 0.2
+zz_running || zz_fail "No ended the program"
+[ "$(zz_names)" = 'Zigzard 2' ] || zz_fail "after No: $(zz_names | tr '\n' '|')"
+zz_look stayed
+cmp -s "$ZZ_TMP/after.grid" "$ZZ_GRID" || zz_fail "the board changed after No"
+read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/stayed.ppm")"
+[ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ] || zz_fail "the button does not read 'Jouer' after No"
+
+# Close, Yes: the farewell box, and the end with status 0.
+zz_quit_yes
+echo "PASS"
