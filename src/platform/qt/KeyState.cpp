@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/X11Keymap.h"
 
@@ -82,9 +83,15 @@ void KeyState::Forget()
 void KeyState::Refresh()
 {
     const auto now = std::chrono::steady_clock::now();
-    if (queried_ && now - lastQuery_ < queryInterval_) return;
+    // On a slow link to the server (a remote display) ask less often, so
+    // that the round trips never take more than a small share of the time.
+    const auto interval =
+        queryInterval_.count() == 0 ? queryInterval_ : std::max(queryInterval_, 8 * roundTrip_);
+    if (queried_ && now - lastQuery_ < interval) return;
     std::array<bool, kKeys> down{};
-    if (!keymap_->Query(down)) return;
+    const bool answered = keymap_->Query(down);
+    roundTrip_ = std::chrono::steady_clock::now() - now;
+    if (!answered) return;
     for (std::size_t i = 0; i < kKeys; ++i)
         if (down[i] && !keymapDown_[i]) ++keymapPresses_[i];
     keymapDown_ = down;

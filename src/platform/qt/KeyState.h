@@ -22,7 +22,8 @@ class X11Keymap;
 inline constexpr std::array<int, 9> kGameKeys{vk::Left, vk::Up, vk::Right, vk::Down, vk::Escape,
                                               vk::Q,    vk::Z,  vk::D,     vk::S};
 
-// A server round trip costs tens of microseconds, a poll only ten.
+// A server round trip costs tens of microseconds, a poll only ten. A slower
+// server is asked less often: at most an eighth of the time goes to asking.
 inline constexpr std::chrono::microseconds kKeymapQueryInterval{1000};
 
 class KeyState : public QObject {
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<X11Keymap> keymap_;
     std::chrono::nanoseconds queryInterval_ = kKeymapQueryInterval;
     std::chrono::steady_clock::time_point lastQuery_{};
+    std::chrono::nanoseconds roundTrip_{0};
     bool queried_ = false;
     std::array<bool, kKeys> keymapDown_{};    // the keymap's last answer
     std::array<int, kKeys> keymapPresses_{};  // presses it saw since the last pump

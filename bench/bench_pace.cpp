@@ -1,0 +1,121 @@
+// The pace of the game on a real display (run it under X, see run_pace.sh):
+// the real length of ticks of 500, 10 000 and 30 000 polls, each poll the
+// nine live key reads and the end of its slot, each tick closed by the event
+// pump as the round loop does; and the cost of one live key read.
+// The "off_pct" counter is how far a tick strays from polls x 10 us; its
+// median must stay within 0.5 %.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <chrono>
+
+#include "platform/qt/KeyState.h"
+#include "platform/qt/QtWindowServices.h"
+#include "shell/windows/Form1Window.h"
+
+namespace zz {
+namespace {
+
+Form1Window* form = nullptr;
+
+bool LiveKeys(benchmark::State& state)
+{
+    if (!form->services().Keys().HasKeymap()) {
+        state.SkipWithError("no keymap to ask: run under X11");
+        return false;
+    }
+    if (!QGuiApplication::focusWindow()) {
+        state.SkipWithError("the game window is not active: keys would not be asked");
+        return false;
+    }
+    return true;
+}
+
+void BM_Tick(benchmark::State& state)
+{
+    if (!LiveKeys(state)) return;
+    QtWindowServices& ws = form->services();
+    const long polls = state.range(0);
+    const auto target = polls * kPollSlot;
+    double offPct = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (long p = 0; p < polls; ++p) {
+            for (int code : kGameKeys) benchmark::DoNotOptimize(ws.GetAsyncKeyState(code));
+            ws.EndPoll();
+        }
+        ws.DoEvents();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        offPct = (took / target - 1) * 100;
+    }
+    state.counters["off_pct"] = offPct;
+}
+BENCHMARK(BM_Tick)
+    ->Arg(500)
+    ->Repetitions(101)
+    ->Iterations(1)
+    ->DisplayAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tick)
+    ->Arg(10000)
+    ->Repetitions(31)
+    ->Iterations(1)
+    ->DisplayAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tick)
+    ->Arg(30000)
+    ->Repetitions(15)
+    ->Iterations(1)
+    ->DisplayAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One key read as a poll makes it: the keymap is asked at most once a
+// millisecond, so most reads use its last answer.
+void BM_KeyRead(benchmark::State& state)
+{
+    if (!LiveKeys(state)) return;
+    QtWindowServices& ws = form->services();
+    for (auto _ : state) benchmark::DoNotOptimize(ws.GetAsyncKeyState(vk::Left));
+}
+BENCHMARK(BM_KeyRead)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kNanosecond);
+
+// A read that asks the server every time: the round trip itself.
+void BM_KeymapRoundTrip(benchmark::State& state)
+{
+    if (!LiveKeys(state)) return;
+    QtWindowServices& ws = form->services();
+    ws.Keys().SetQueryInterval(std::chrono::nanoseconds(0));
+    for (auto _ : state) benchmark::DoNotOptimize(ws.GetAsyncKeyState(vk::Left));
+    ws.Keys().SetQueryInterval(kKeymapQueryInterval);
+}
+BENCHMARK(BM_KeymapRoundTrip)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zz
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    zz::Form1Window window;
+    zz::form = &window;
+    window.show();
+    window.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!QGuiApplication::focusWindow() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

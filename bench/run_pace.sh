@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Measures the pace of the game on a real X server of its own (Xvfb) and
+# checks that the median tick of 500, 10 000 and 30 000 polls lasts 5, 100
+# and 300 ms within 0.5 %. Best run on a machine with a core to spare: the
+# polls busy-wait, and a stolen core shows as late ticks.
+# Usage: bench/run_pace.sh [build-dir] [extra benchmark options...]
+set -euo pipefail
+build=${1:-build}
+shift || true
+bench=$build/bench/bench_pace
+[ -x "$bench" ] || { echo "no $bench: build the project first" >&2; exit 1; }
+
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    "$bench" --benchmark_out="$csv" --benchmark_out_format=csv "$@" 2>/dev/null
+
+# Rows: name,iterations,real_time,cpu_time,time_unit,...
+awk -F, '
+    $1 ~ /^"BM_Tick\/[0-9]+.*_median"$/ {
+        split($1, part, "/"); polls = part[2] + 0
+        ms = $3 + 0; want = polls / 100
+        off = (ms / want - 1) * 100
+        ok = (off <= 0.5 && off >= -0.5)
+        printf "median tick of %5d polls: %9.4f ms, target %6.1f ms, off %+.3f %%  %s\n",
+            polls, ms, want, off, ok ? "ok" : "OUT OF BOUNDS"
+        if (!ok) bad = 1
+        seen++
+    }
+    END {
+        if (seen != 3) { print "expected three tick medians, found " seen; exit 1 }
+        exit bad
+    }' "$csv"
