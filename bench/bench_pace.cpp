@@ -32,21 +32,28 @@ bool LiveKeys(benchmark::State& state)
     return true;
 }
 
+// A tick runs from the end of the one before to its own end: the benchmark's
+// own bookkeeping between two repetitions falls inside it, as the round
+// loop's work does in the game, and the chained slots absorb it the same way.
 void BM_Tick(benchmark::State& state)
 {
     if (!LiveKeys(state)) return;
     QtWindowServices& ws = form->services();
     const long polls = state.range(0);
     const auto target = polls * kPollSlot;
+    static std::chrono::steady_clock::time_point previousEnd{};
     double offPct = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
+        if (start - previousEnd < std::chrono::milliseconds(1)) start = previousEnd;
         for (long p = 0; p < polls; ++p) {
             for (int code : kGameKeys) benchmark::DoNotOptimize(ws.GetAsyncKeyState(code));
             ws.EndPoll();
         }
         ws.DoEvents();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        previousEnd = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> took = previousEnd - start;
+        state.SetIterationTime(took.count());
         offPct = (took / target - 1) * 100;
     }
     state.counters["off_pct"] = offPct;
@@ -56,21 +63,21 @@ BENCHMARK(BM_Tick)
     ->Repetitions(101)
     ->Iterations(1)
     ->DisplayAggregatesOnly()
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tick)
     ->Arg(10000)
     ->Repetitions(31)
     ->Iterations(1)
     ->DisplayAggregatesOnly()
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tick)
     ->Arg(30000)
     ->Repetitions(15)
     ->Iterations(1)
     ->DisplayAggregatesOnly()
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // One key read as a poll makes it: the keymap is asked at most once a
