@@ -197,6 +197,22 @@ zz_answer() {
     zz_wait_gone "$title"
 }
 
+# Answers every box that shows, the ones that follow included (a won
+# round's box is followed by "Passage de niveau :"), until none has shown
+# for half a second.
+zz_answer_all() {
+    local quiet=0
+    while [ "$quiet" -lt 10 ]; do
+        if [ -n "$(zz_boxes)" ]; then
+            zz_answer "$(zz_boxes | sed -n 1p)"
+            quiet=0
+        else
+            quiet=$((quiet + 1))
+            sleep 0.05
+        fi
+    done
+}
+
 # --- screenshots and the board
 
 # Shot of Form1 into $ZZ_TMP/<name>.ppm; prints the path.
@@ -241,16 +257,25 @@ zz_button_ink() { zz_ink "$1" 292 468 81 25; }
 
 # --- the game's own states
 
-# Starts a round with "Jouer" and waits until worm 1's head is on the board.
+# Starts a round with "Jouer" and waits until worm 1's head is on the
+# board. Worm 1 may start right in front of a wall and be gone at once,
+# ending the round before it was seen: then its boxes are answered and
+# "Jouer" pressed again.
 zz_play() {
-    zz_click "${ZZ_JOUER[@]}"
-    for _ in $(seq 60); do
-        zz_look
-        [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] && return 0
-        [ -n "$(zz_boxes)" ] && zz_fail "a box instead of a round: $(zz_boxes)"
-        sleep 0.05
+    local attempt
+    for attempt in 1 2 3; do
+        zz_click "${ZZ_JOUER[@]}"
+        for _ in $(seq 60); do
+            zz_look
+            [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] && return 0
+            [ -n "$(zz_boxes)" ] && break
+            sleep 0.05
+        done
+        [ -n "$(zz_boxes)" ] || zz_fail "the round did not start"
+        zz_log "the round was over at once: $(zz_boxes | tr '\n' ' ')"
+        zz_answer_all
     done
-    zz_fail "the round did not start"
+    zz_fail "three rounds over before they could be seen"
 }
 
 # From a running round back to the set-up state: Escape pauses, then
@@ -265,7 +290,7 @@ zz_abandon_round() {
         sleep 0.05
     done
     # The round may have ended by itself just before.
-    if [ -n "$(zz_boxes)" ]; then zz_answer "$(zz_boxes | sed -n 1p)"; fi
+    zz_answer_all
     zz_menu alt+p Return
     sleep 0.2
 }

@@ -42,27 +42,40 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
     keys=(alt+n)
     for _ in $(seq "$downs"); do keys+=(Down); done
     zz_menu "${keys[@]}" Return
-    zz_play
-    first=$((ZZ_RUN + 1))
-    zz_fly 8 walls_intact && ended= || ended=1
-    last=$ZZ_RUN
+    # A round over before the computer worm got going (the player's worm
+    # can start facing a wall) is played again, from a new game.
+    for attempt in 1 2 3; do
+        zz_play
+        first=$((ZZ_RUN + 1))
+        zz_fly 8 walls_intact && ended= || ended=1
+        last=$ZZ_RUN
+        grids=()
+        for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
+        track=$(zz_cells track "${grids[@]}" | grep '^2 ' || true)
+        zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track"
+        cells=$(sed -n 's/.*cells=\([0-9]*\).*/\1/p' <<<"$track")
+        [ "${cells:-0}" -ge 6 ] && break
+        [ -n "$ended" ] || zz_fail "$name: the computer worm's head went through ${cells:-no} cells only"
+        zz_answer_all
+        zz_menu alt+p Return
+        ended=
+    done
     zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$last").ppm" "$name"
-    grids=()
-    for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
-    track=$(zz_cells track "${grids[@]}" | grep '^2 ' || true)
-    zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track"
-    [ -n "$track" ] || zz_fail "$name: the computer worm never showed"
-    cells=$(sed 's/.*cells=\([0-9]*\).*/\1/' <<<"$track")
+    [ "${cells:-0}" -ge 6 ] || zz_fail "$name: three rounds too short to watch"
     straight=$(sed 's/.*straight=\([0-9]*\).*/\1/' <<<"$track")
     turns=$(sed 's/.*turns=\([0-9]*\).*/\1/' <<<"$track")
     drops=$(sed 's/.*drops=\([0-9]*\).*/\1/' <<<"$track")
-    [ "$cells" -ge 6 ] || zz_fail "$name: the computer worm's head went through $cells cells only"
     [ "$drops" = 0 ] || zz_fail "$name: the computer worm lost its tail $drops times with a way out beside it"
     case $name in
         Facile)
-            # From the bottom-right corner it wants "left" all the time.
-            bad=$(zz_where "${grids[-1]}" 2b | awk '$2 != 20 && $1 != 1' | sed -n 1,3p | tr '\n' ' ')
-            [ -z "$bad" ] || zz_fail "Facile: the computer worm left its start line at $bad"
+            # From the bottom-right corner it wants "left" all the time, and
+            # only a worm in its way along the edge makes it leave it.
+            if awk '(FNR == 20 && /[1a]/) || /^[1a]/ { seen = 1 } END { exit !seen }' "${grids[@]}"; then
+                zz_log "Facile: the player's worm came onto the start line; not checked"
+            else
+                bad=$(zz_where "${grids[-1]}" 2b | awk '$2 != 20 && $1 != 1' | sed -n 1,3p | tr '\n' ' ')
+                [ -z "$bad" ] || zz_fail "Facile: the computer worm left its start line at $bad"
+            fi
             ;;
         Bizarre)
             [ "$turns" -gt $((3 * straight)) ] ||
@@ -71,7 +84,7 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
     esac
     if [ -n "$ended" ]; then
         # The round's result, and a "Passage de niveau :" when the player won.
-        while [ -n "$(zz_boxes)" ]; do zz_answer "$(zz_boxes | sed -n 1p)"; sleep 0.3; done
+        zz_answer_all
         zz_menu alt+p Return  # "&Nouvelle Partie": the difficulty menu opens again
     else
         zz_abandon_round

@@ -64,29 +64,41 @@ grids_from() {
     for i in $(seq "$1" "$ZZ_RUN"); do echo "$ZZ_TMP/$(printf 'run-%04d' "$i").grid"; done
 }
 
+# A round can end early (a moved wall may land right in front of a head):
+# then a new game is begun and what was seen so far counts.
+new_game_if_over() {
+    [ -n "$ended" ] || return 0
+    zz_answer_all
+    zz_menu alt+p Return
+}
+
 # --- all three modes, walls "Aléatoire"
-zz_play
-first=$((ZZ_RUN + 1))
-ended=
-zz_fly 12 count_walls || ended=1
-mapfile -t grids < <(grids_from "$first")
-swap=$(zz_cells swaps "${grids[@]}")
-swap=${swap%%$'\n'*}
-zz_log "all modes: ${#grids[@]} looks; swap at look ${swap:-none}, flame at ${flame_seen:-none}," \
-    "walls moved at ${walls_moved:-none}${fire_taken:+, fire taken}${ended:+, round over}"
-if [ -n "$swap" ]; then
-    zz_keep "${grids[$((swap - 1))]%.grid}.ppm" swap-before
-    zz_keep "${grids[$swap]%.grid}.ppm" swap-after
-fi
+swap=
+for attempt in 1 2 3; do
+    zz_play
+    flame_at=
+    fire_taken=
+    first=$((ZZ_RUN + 1))
+    ended=
+    zz_fly 12 count_walls || ended=1
+    mapfile -t grids < <(grids_from "$first")
+    found=$(zz_cells swaps "${grids[@]}")
+    found=${found%%$'\n'*}
+    zz_log "all modes: ${#grids[@]} looks; swap at look ${found:-none}, flame at ${flame_seen:-none}," \
+        "walls moved at ${walls_moved:-none}${fire_taken:+, fire taken}${ended:+, round over}"
+    if [ -n "$found" ] && [ -z "$swap" ]; then
+        swap=$found
+        zz_keep "${grids[$((swap - 1))]%.grid}.ppm" swap-before
+        zz_keep "${grids[$swap]%.grid}.ppm" swap-after
+    fi
+    [ -n "$swap" ] && [ -n "$flame_seen" ] && [ -n "$walls_moved" ] && break
+    [ -n "$ended" ] || break
+    new_game_if_over
+done
 [ -n "$swap" ] || zz_fail "no swap of the blue and green worms seen"
 [ -n "$flame_seen" ] || zz_fail "no flame seen"
 [ -n "$walls_moved" ] || zz_fail "the walls did not move"
-if [ -n "$ended" ]; then
-    while [ -n "$(zz_boxes)" ]; do zz_answer "$(zz_boxes | sed -n 1p)"; sleep 0.3; done
-    zz_menu alt+p Return
-else
-    zz_abandon_round
-fi
+if [ -n "$ended" ]; then new_game_if_over; else zz_abandon_round; fi
 
 # --- the walls alone, "Régulier"
 zz_click "${ZZ_CHECK1[@]}"
@@ -94,17 +106,24 @@ zz_click "${ZZ_CHECK3[@]}"
 zz_menu alt+m Down Right Down Down Down Down Right Down Return  # "Décalage" > "Régulier"
 zz_look setup2
 cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0" || zz_fail "a new game does not show Croix's walls again"
-zz_play
 walls_moved=
-flame_at=
-fire_taken=
 flame_seen=
-first=$((ZZ_RUN + 1))
-zz_fly 11 count_walls || zz_log "the round ended early"
-zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, walls moved at ${walls_moved:-none}"
+for attempt in 1 2 3; do
+    zz_play
+    flame_at=
+    fire_taken=
+    first=$((ZZ_RUN + 1))
+    ended=
+    zz_fly 11 count_walls || ended=1
+    zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, walls moved at ${walls_moved:-none}${ended:+, round over}"
+    [ -z "$flame_seen" ] || zz_fail "a flame with the fire mode off"
+    [ -z "$(zz_cells swaps $(grids_from "$first"))" ] || zz_fail "a swap with the inversion mode off"
+    [ -n "$walls_moved" ] && break
+    [ -n "$ended" ] || break
+    new_game_if_over
+done
 [ -n "$walls_moved" ] || zz_fail "the walls did not move in Régulier"
-[ -z "$flame_seen" ] || zz_fail "a flame with the fire mode off"
-[ -z "$(zz_cells swaps $(grids_from "$first"))" ] || zz_fail "a swap with the inversion mode off"
 zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$ZZ_RUN").ppm" regular
+new_game_if_over
 zz_quit_yes
 echo "PASS"
