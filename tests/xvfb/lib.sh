@@ -314,12 +314,13 @@ zz_head() { zz_where "$ZZ_GRID" "$1" | sed -n 1p; }
 
 # Presses a key and watches worm n's head on the screen until it has gone
 # `need` cells in the direction (dx, dy) (one of them 0, the other +-1).
-# Moves still in the old direction, before the turn is taken, are allowed;
-# a move in any other direction after the turn, or the end of the round,
-# fails. Prints nothing; sets ZZ_GRID to the last look.
+# Up to `early` cells (3 by default) still in the old direction are allowed
+# before the turn shows: the tick under way, the time of a look, or a turn
+# that waits for a free cell. A move in any other direction after the turn
+# fails; the end of the round returns 1. Sets ZZ_GRID to the last look.
 zz_expect_turn() {
-    local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6
-    local prev cur moved=0 c r pc pr mx my along
+    local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-3}
+    local prev cur moved=0 before=0 c r pc pr mx my along
     prev=$(zz_head "$worm")
     [ -n "$prev" ] || zz_fail "$what: worm $worm has no head on the screen"
     zz_steer "$key"
@@ -342,6 +343,10 @@ zz_expect_turn() {
                 fi
             elif [ "$moved" -gt 0 ]; then
                 zz_fail "$what: worm $worm turned again ($prev -> $cur)"
+            else
+                before=$((before + ${mx#-} + ${my#-}))
+                [ "$before" -le "$early" ] ||
+                    zz_fail "$what: worm $worm went $before cells on without turning"
             fi
             prev=$cur
         fi

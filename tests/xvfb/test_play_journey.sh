@@ -63,13 +63,13 @@ steer_both() {
     up=$(sed -n "$((r - 1))p" "$ZZ_GRID" | cut -c"$c")
     down=$(sed -n "$((r + 1))p" "$ZZ_GRID" | cut -c"$c")
     if [ "$up" = . ] && { [ "$r" -gt 10 ] || [ "$down" != . ]; }; then
-        zz_expect_turn 1 Up 0 -1 1 "blue Up" || return 1
+        zz_expect_turn 1 Up 0 -1 1 "blue Up" 8 || return 1
     else
-        zz_expect_turn 1 Down 0 1 1 "blue Down" || return 1
+        zz_expect_turn 1 Down 0 1 1 "blue Down" 8 || return 1
     fi
     walls_intact
     # Green, along the bottom edge: a turn up waits for the gap in the ring.
-    zz_expect_turn 2 z 0 -1 1 "green Z" || return 1
+    zz_expect_turn 2 z 0 -1 1 "green Z" 8 || return 1
     walls_intact
     zz_expect_turn 2 q -1 0 1 "green Q" || return 1
     walls_intact
