@@ -57,10 +57,11 @@ Form1Window::Form1Window(QWidget* parent)
       services_(std::make_unique<QtWindowServices>())
 {
     setWindowTitle(QStringLiteral("Zigzard 2"));
-    compactStyle_ = new CompactStyle;
-    compactStyle_->setParent(this);
     auto* client = new SurfaceWidget(QSize(kForm1ClientWidth, kForm1ClientHeight), 0, this);
     setCentralWidget(client);
+    // Made after the client area, so destroyed after the controls using it.
+    compactStyle_ = new CompactStyle;
+    compactStyle_->setParent(this);
     services_->Bind(Surface::Form1, client);
     services_->SetDialogParent(this);
 
