@@ -37,8 +37,7 @@ ZZ_OPTION2=(224 488)      # "2 joueurs"
 ZZ_CHECK1=(86 518)        # the boxes of Check1..Check3
 ZZ_CHECK2=(302 518)
 ZZ_CHECK3=(486 518)
-ZZ_SPEED_LEFT=(410 488)   # HScroll1's trough, left and right of its slider
-ZZ_SPEED_RIGHT=(624 488)
+ZZ_SPEED_RIGHT=(624 488)  # HScroll1's track, right of its slider
 
 zz_cleanup() {
     local status=$?
@@ -59,6 +58,10 @@ zz_fail() {
     if [ -n "$ZZ_GRID" ] && [ -f "$ZZ_GRID" ]; then
         echo "last board seen:" >&2
         cat "$ZZ_GRID" >&2
+    fi
+    if [ -s "$ZZ_TMP/game.log" ]; then
+        echo "the game said:" >&2
+        tail -n 30 "$ZZ_TMP/game.log" >&2
     fi
     exit 1
 }
@@ -137,7 +140,7 @@ zz_running() { kill -0 "$ZZ_GAME_PID" 2>/dev/null; }
 
 # --- input
 
-# Keys to a window (Form1 by default when the first word is not an id).
+# Keys to a window, given first; zz_keys sends them to Form1.
 zz_keys_to() {
     local id=$1
     shift

@@ -58,11 +58,16 @@ read -r _ jouer_width _ <<<"$(zz_button_ink "$(zz_shot)")"
 
 # Turns each worm once, away from walls; returns 1 if the round ended first.
 steer_both() {
-    local c r up down
+    local c r up down vkey
     read -r c r <<<"$(zz_head 1)"
     up=$(sed -n "$((r - 1))p" "$ZZ_GRID" | cut -c"$c")
     down=$(sed -n "$((r + 1))p" "$ZZ_GRID" | cut -c"$c")
-    if [ "$up" = . ] && { [ "$r" -gt 10 ] || [ "$down" != . ]; }; then
+    # Away from the nearer edge, unless only the other way is open now; a
+    # turn into a wall waits for the next gap.
+    if [ "$r" -gt 10 ]; then vkey=Up; else vkey=Down; fi
+    if [ "$vkey" = Up ] && [ "$up" != . ] && [ "$down" = . ]; then vkey=Down; fi
+    if [ "$vkey" = Down ] && [ "$down" != . ] && [ "$up" = . ]; then vkey=Up; fi
+    if [ "$vkey" = Up ]; then
         zz_expect_turn 1 Up 0 -1 1 "blue Up" 8 || return 1
     else
         zz_expect_turn 1 Down 0 1 1 "blue Down" 8 || return 1
