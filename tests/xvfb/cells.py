@@ -31,8 +31,6 @@ WORM_COLOURS = [
     (0, 255, 255),  # 7 cyan
     (0, 128, 128),  # 8 teal
 ]
-BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
 
 
 def read_ppm(path):
