@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -206,6 +207,35 @@ TEST_F(Form1Test, LabelsAndBoxesSitOnTheHighlightTextColour)
         const QImage img = W(c)->grab().toImage();
         // The far right of each holds no text.
         EXPECT_TRUE(PixelIs(img, W(c)->width() - 2, W(c)->height() / 2, want));
+    }
+}
+
+TEST_F(Form1Test, CountersCutTheFrameOnlyWhileTheyShowANumber)
+{
+    form.game().Click(Ctl::mnuterrain3);  // draws the frame's black band under the counters
+    form.game().Click(Ctl::mnusettime);   // Label3 shown too
+    auto bandUnder = [&](Ctl c) {
+        const QImage img = Client()->grab().toImage();
+        const CtlSpec& spec = SpecOf(c);
+        // Right of a short number, inside the band (which ends at x 649).
+        const int x = std::min(spec.left + spec.width, 650) - 5;
+        return PixelIs(img, x, spec.top + spec.height - 3, Qt::black);
+    };
+    for (Ctl c : {Ctl::Label3, Ctl::Label8}) {
+        SCOPED_TRACE(std::string(SpecOf(c).name));
+        form.services().SetCaption(c, "");
+        EXPECT_TRUE(bandUnder(c));
+        form.services().SetCaption(c, "4,75");
+        EXPECT_FALSE(bandUnder(c));  // a number stands on the label's own white
+    }
+}
+
+TEST_F(Form1Test, CheckBoxSquaresFitTheirBoxes)
+{
+    for (Ctl c : {Ctl::Check1, Ctl::Check2, Ctl::Check3}) {
+        QWidget* box = W(c);
+        EXPECT_LE(box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box), box->height())
+            << SpecOf(c).name;
     }
 }
 

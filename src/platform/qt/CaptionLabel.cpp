@@ -10,6 +10,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
 bool CaptionLabel::spread() const
@@ -20,6 +21,7 @@ bool CaptionLabel::spread() const
 
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
+    if (!text().isEmpty()) QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
     if (!spread()) {
         QLabel::paintEvent(event);
         return;

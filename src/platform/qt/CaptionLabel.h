@@ -2,6 +2,8 @@
 // label's width. A one-line caption laid out with runs of spaces (a legend
 // with a word at each end) is spread over the label's width, so that its
 // words stay at the ends whatever the font: the caption itself is kept.
+// The background is painted only behind a caption: the counters above the
+// board stand on the frame's black band, which an empty label must not cut.
 #pragma once
 
 #include <QLabel>

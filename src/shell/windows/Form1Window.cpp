@@ -37,6 +37,7 @@ void OnWindowColour(QWidget* w)
 }
 
 constexpr int kPictureBorder = 1;
+constexpr int kCheckBoxSquare = 12;
 
 // The check boxes and option buttons were laid out for a small indicator
 // close to its caption: keep the gap between them narrow.
@@ -46,6 +47,10 @@ public:
                     const QWidget* widget) const override
     {
         if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 3;
+        // The check boxes are 13 pixels high: a larger square would lose its
+        // bottom edge.
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return std::min(QProxyStyle::pixelMetric(metric, option, widget), kCheckBoxSquare);
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
@@ -125,6 +130,7 @@ void Form1Window::BuildControls()
                 auto* label = new CaptionLabel(client);
                 label->setText(Text(spec.caption));
                 OnWindowColour(label);
+                label->setAutoFillBackground(false);  // it fills behind its caption only
                 w = label;
                 break;
             }
