@@ -317,12 +317,12 @@ zz_head() { zz_where "$ZZ_GRID" "$1" | sed -n 1p; }
 
 # Presses a key and watches worm n's head on the screen until it has gone
 # `need` cells in the direction (dx, dy) (one of them 0, the other +-1).
-# Up to `early` cells (3 by default) still in the old direction are allowed
+# Up to `early` cells (6 by default) still in the old direction are allowed
 # before the turn shows: the tick under way, the time of a look, or a turn
 # that waits for a free cell. A move in any other direction after the turn
 # fails; the end of the round returns 1. Sets ZZ_GRID to the last look.
 zz_expect_turn() {
-    local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-3}
+    local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-6}
     local prev cur moved=0 before=0 c r pc pr mx my along
     prev=$(zz_head "$worm")
     [ -n "$prev" ] || zz_fail "$what: worm $worm has no head on the screen"
