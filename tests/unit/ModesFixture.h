@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "Layouts.h"
 #include "core/Game.h"
 
 namespace zz {
 
-using CellList = std::vector<std::pair<int, int>>;
 
 class ModesTest : public ::testing::Test {
 protected:
@@ -27,14 +27,7 @@ protected:
     }
 
     // Every playing cell free, the border ring taken, no wall.
-    void OpenBoard()
-    {
-        for (int c = 0; c <= kCols + 1; ++c)
-            for (int r = 0; r <= kRows + 1; ++r)
-                game.s.Board[c][r] = c >= 1 && c <= kCols && r >= 1 && r <= kRows;
-        for (int c = 1; c <= kCols; ++c)
-            for (int r = 1; r <= kRows; ++r) game.s.TerrainFree[c][r] = true;
-    }
+    void OpenBoard() { zz::OpenBoard(game.s); }
 
     void AddWall(int c, int r)
     {
@@ -46,17 +39,8 @@ protected:
     // Lays worm w along the cells, head first, and paints it.
     void PlaceWorm(int w, const CellList& cells, std::int16_t dir = kRight)
     {
-        int seg = 0;
-        for (auto [c, r] : cells) {
-            ++seg;
-            game.s.X(seg, w) = static_cast<std::int16_t>(XOf(c));
-            game.s.Y(seg, w) = static_cast<std::int16_t>(YOf(r));
-            game.s.Board[c][r] = false;
-        }
-        game.s.WormLen[w] = static_cast<std::int16_t>(seg);
-        game.s.Alive[w] = seg > 0;
-        game.s.WormDir[w] = game.s.WantDir[w] = game.s.PrevDir[w] = dir;
-        if (seg > 0) game.DrawWorm(w);
+        LayWorm(game.s, w, cells, dir);
+        if (!cells.empty()) game.DrawWorm(w);
     }
 
     // A straight run of n cells from (c, r), one step of `dir` apart.

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "Layouts.h"
 #include "core/Game.h"
 
 namespace zz {
 
-using Cells = std::vector<std::pair<int, int>>;
+using Cells = CellList;
 
 class RoundTest : public ::testing::Test {
 protected:
@@ -36,16 +37,7 @@ protected:
     // Lays worm w along the cells, head first, and paints it.
     void PlaceWorm(int w, const Cells& cells, std::int16_t dir)
     {
-        int seg = 0;
-        for (auto [c, r] : cells) {
-            ++seg;
-            game.s.X(seg, w) = static_cast<std::int16_t>(XOf(c));
-            game.s.Y(seg, w) = static_cast<std::int16_t>(YOf(r));
-            game.s.Board[c][r] = false;
-        }
-        game.s.WormLen[w] = static_cast<std::int16_t>(seg);
-        game.s.Alive[w] = true;
-        game.s.WormDir[w] = game.s.WantDir[w] = game.s.PrevDir[w] = dir;
+        LayWorm(game.s, w, cells, dir);
         game.DrawWorm(w);
     }
 

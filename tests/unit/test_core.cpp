@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeServices.h"
+#include "Layouts.h"
 #include "core/Game.h"
 
 namespace zz {
@@ -13,28 +14,14 @@ protected:
     CoreTest()
     {
         game.Form_Load();
-        // An open board: every playing cell free, the border ring taken.
-        for (int c = 0; c <= kCols + 1; ++c)
-            for (int r = 0; r <= kRows + 1; ++r)
-                game.s.Board[c][r] = c >= 1 && c <= kCols && r >= 1 && r <= kRows;
-        for (int c = 1; c <= kCols; ++c)
-            for (int r = 1; r <= kRows; ++r) game.s.TerrainFree[c][r] = true;
+        OpenBoard(game.s);
         game.s.FlameX = game.s.FlameY = -10;
     }
 
     // Lays worm w down along the given cells, head first, as the round would.
     void PlaceWorm(int w, std::initializer_list<std::pair<int, int>> cells, std::int16_t dir = kRight)
     {
-        int seg = 0;
-        for (auto [c, r] : cells) {
-            ++seg;
-            game.s.X(seg, w) = static_cast<std::int16_t>(XOf(c));
-            game.s.Y(seg, w) = static_cast<std::int16_t>(YOf(r));
-            game.s.Board[c][r] = false;
-        }
-        game.s.WormLen[w] = static_cast<std::int16_t>(seg);
-        game.s.Alive[w] = true;
-        game.s.WormDir[w] = game.s.WantDir[w] = game.s.PrevDir[w] = dir;
+        LayWorm(game.s, w, cells, dir);
     }
 
     // What the round loop does before StepWorm: shift the body, grow by one.
