@@ -265,12 +265,19 @@ zz_button_ink() { zz_ink "$1" 292 468 81 25; }
 # ending the round before it was seen: then its boxes are answered and
 # "Jouer" pressed again.
 zz_play() {
-    local attempt
+    local attempt before
     for attempt in 1 2 3; do
+        # The last round's board stays on the screen until the new round
+        # rebuilds it: wait for a board that changed and holds a new worm 1.
+        zz_look before
+        before=$ZZ_GRID
         zz_click "${ZZ_JOUER[@]}"
         for _ in $(seq 60); do
             zz_look
-            [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] && return 0
+            if ! cmp -s "$before" "$ZZ_GRID" && [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] &&
+                [ "$(zz_count "$ZZ_GRID" a)" -le 8 ]; then
+                return 0
+            fi
             [ -n "$(zz_boxes)" ] && break
             sleep 0.05
         done
