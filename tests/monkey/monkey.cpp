@@ -137,9 +137,9 @@ private:
     void Menu()
     {
         std::vector<Ctl> items;
-        for (const CtlSpec& spec : kControls)
-            if (spec.kind == CtlKind::MenuItem && spec.id != Ctl::mnuquit && MenuUsable(spec.id))
-                items.push_back(spec.id);
+        for (const CtlSpec& place : kControls)
+            if (place.kind == CtlKind::MenuItem && place.id != Ctl::mnuquit && MenuUsable(place.id))
+                items.push_back(place.id);
         if (items.empty()) return;
         const Ctl c = items[static_cast<std::size_t>(Pick(static_cast<int>(items.size())))];
         if (c == Ctl::mnurules && Chance(0.8)) return;  // keep the rules window rare

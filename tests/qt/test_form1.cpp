@@ -216,10 +216,10 @@ TEST_F(Form1Test, CountersCutTheFrameOnlyWhileTheyShowANumber)
     form.game().Click(Ctl::mnusettime);   // Label3 shown too
     auto bandUnder = [&](Ctl c) {
         const QImage img = Client()->grab().toImage();
-        const CtlSpec& spec = SpecOf(c);
+        const CtlSpec& place = SpecOf(c);
         // Right of a short number, inside the band (which ends at x 649).
-        const int x = std::min(spec.left + spec.width, 650) - 5;
-        return PixelIs(img, x, spec.top + spec.height - 3, Qt::black);
+        const int x = std::min(place.left + place.width, 650) - 5;
+        return PixelIs(img, x, place.top + place.height - 3, Qt::black);
     };
     for (Ctl c : {Ctl::Label3, Ctl::Label8}) {
         SCOPED_TRACE(std::string(SpecOf(c).name));
@@ -292,9 +292,9 @@ TEST_F(Form1Test, MenuTreeInDisplayOrderWithAccessKeysAndCheckMarks)
     EXPECT_EQ(tree, kTree);
 
     // The services report the same marks as the menus show.
-    for (const CtlSpec& spec : kControls) {
-        if (spec.kind == CtlKind::MenuItem) {
-            EXPECT_EQ(form.services().Checked(spec.id), A(spec.id)->isChecked()) << spec.name;
+    for (const CtlSpec& place : kControls) {
+        if (place.kind == CtlKind::MenuItem) {
+            EXPECT_EQ(form.services().Checked(place.id), A(place.id)->isChecked()) << place.name;
         }
     }
 }

@@ -23,13 +23,13 @@ Colour FakeFlamePixel(int x, int y) { return (x + y) % 2 ? 0x0000FF : 0x00FFFF; 
 FakeServices::FakeServices()
     : form1_(kForm1ClientWidth * kForm1ClientHeight, kWhite), picture1_(600 * 400, kWhite)
 {
-    for (const CtlSpec& spec : kControls) {
+    for (const CtlSpec& place : kControls) {
         ControlState st;
-        st.caption = std::string(spec.caption);
-        st.visible = spec.visible;
-        st.checked = spec.checked;
-        st.value = spec.value;
-        controls[spec.id] = st;
+        st.caption = std::string(place.caption);
+        st.visible = place.visible;
+        st.checked = place.checked;
+        st.value = place.value;
+        controls[place.id] = st;
     }
 }
 

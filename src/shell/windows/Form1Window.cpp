@@ -87,13 +87,13 @@ void Form1Window::BuildControls()
     QWidget* client = centralWidget();
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
-    for (const CtlSpec& spec : kControls) {
-        const Ctl c = spec.id;
+    for (const CtlSpec& place : kControls) {
+        const Ctl c = place.id;
         QWidget* w = nullptr;
-        switch (spec.kind) {
+        switch (place.kind) {
             case CtlKind::CheckBox: {
-                auto* box = new QCheckBox(Text(spec.caption), client);
-                box->setChecked(spec.value == 1);
+                auto* box = new QCheckBox(Text(place.caption), client);
+                box->setChecked(place.value == 1);
                 box->setStyle(compactStyle_);
                 connect(box, &QCheckBox::clicked, this, [this, c] { game_->Click(c); });
                 OnWindowColour(box);
@@ -101,8 +101,8 @@ void Form1Window::BuildControls()
                 break;
             }
             case CtlKind::OptionButton: {
-                auto* option = new QRadioButton(Text(spec.caption), client);
-                option->setChecked(spec.value == 1);
+                auto* option = new QRadioButton(Text(place.caption), client);
+                option->setChecked(place.value == 1);
                 option->setStyle(compactStyle_);
                 connect(option, &QRadioButton::clicked, this, [this, c] { game_->Click(c); });
                 OnWindowColour(option);
@@ -110,7 +110,7 @@ void Form1Window::BuildControls()
                 break;
             }
             case CtlKind::PushButton: {
-                auto* button = new QPushButton(Text(spec.caption), client);
+                auto* button = new QPushButton(Text(place.caption), client);
                 button->setAutoDefault(false);
                 connect(button, &QPushButton::clicked, this, [this, c] { game_->Click(c); });
                 w = button;
@@ -121,14 +121,14 @@ void Form1Window::BuildControls()
                 bar->setRange(kScrollMin, kScrollMax);
                 bar->setSingleStep(kScrollSmallStep);
                 bar->setPageStep(kScrollLargeStep);
-                bar->setValue(spec.value);
+                bar->setValue(place.value);
                 bar->setFocusPolicy(Qt::StrongFocus);  // it has its place in the tab order
                 w = bar;
                 break;
             }
             case CtlKind::Label: {
                 auto* label = new CaptionLabel(client);
-                label->setText(Text(spec.caption));
+                label->setText(Text(place.caption));
                 OnWindowColour(label);
                 label->setAutoFillBackground(false);  // it fills behind its caption only
                 w = label;
@@ -138,22 +138,22 @@ void Form1Window::BuildControls()
                 // The drawing area is exactly the given rectangle; its flat
                 // border lies just outside it.
                 auto* picture =
-                    new SurfaceWidget(QSize(spec.width, spec.height), kPictureBorder, client);
-                picture->move(spec.left - kPictureBorder, spec.top - kPictureBorder);
+                    new SurfaceWidget(QSize(place.width, place.height), kPictureBorder, client);
+                picture->move(place.left - kPictureBorder, place.top - kPictureBorder);
                 services_->Bind(Surface::Picture1, picture);
                 services_->Bind(c, picture);
-                picture->setVisible(spec.visible);
+                picture->setVisible(place.visible);
                 continue;
             }
             case CtlKind::Menu:
             case CtlKind::MenuItem:
                 continue;
         }
-        w->setObjectName(Text(spec.name));
-        w->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        if (!spec.visible) w->hide();
+        w->setObjectName(Text(place.name));
+        w->setGeometry(place.left, place.top, place.width, place.height);
+        if (!place.visible) w->hide();
         services_->Bind(c, w);
-        if (w->focusPolicy() != Qt::NoFocus) tabOrder.emplace_back(spec.tab, w);
+        if (w->focusPolicy() != Qt::NoFocus) tabOrder.emplace_back(place.tab, w);
     }
 
     std::sort(tabOrder.begin(), tabOrder.end(),
@@ -166,23 +166,23 @@ void Form1Window::BuildControls()
 void Form1Window::BuildMenus()
 {
     std::array<QMenu*, kCtlCount> menus{};
-    for (const CtlSpec& spec : kControls) {
-        if (spec.kind != CtlKind::Menu && spec.kind != CtlKind::MenuItem) continue;
-        const Ctl c = spec.id;
+    for (const CtlSpec& place : kControls) {
+        if (place.kind != CtlKind::Menu && place.kind != CtlKind::MenuItem) continue;
+        const Ctl c = place.id;
         QMenu* parentMenu =
-            spec.parent == Ctl::Count ? nullptr : menus[static_cast<std::size_t>(spec.parent)];
-        if (spec.kind == CtlKind::Menu) {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(Text(spec.caption))
-                                     : menuBar()->addMenu(Text(spec.caption));
-            menu->setObjectName(Text(spec.name));
+            place.parent == Ctl::Count ? nullptr : menus[static_cast<std::size_t>(place.parent)];
+        if (place.kind == CtlKind::Menu) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(Text(place.caption))
+                                     : menuBar()->addMenu(Text(place.caption));
+            menu->setObjectName(Text(place.name));
             menus[static_cast<std::size_t>(c)] = menu;
             services_->Bind(c, menu);
             continue;
         }
-        QAction* item = parentMenu->addAction(Text(spec.caption));
-        item->setObjectName(Text(spec.name));
+        QAction* item = parentMenu->addAction(Text(place.caption));
+        item->setObjectName(Text(place.name));
         services_->Bind(c, item);
-        services_->SetChecked(c, spec.checked);
+        services_->SetChecked(c, place.checked);
         connect(item, &QAction::triggered, this, [this, c] {
             services_->RestoreCheckMark(c);
             game_->Click(c);
@@ -197,19 +197,19 @@ void Form1Window::FitFont()
     // every caption fits its box.
     QFont f = font();
     const auto fits = [this](const QFont& font) {
-        for (const CtlSpec& spec : kControls) {
-            QWidget* w = services_->Widget(spec.id);
-            if (!w || spec.caption.empty()) continue;
+        for (const CtlSpec& place : kControls) {
+            QWidget* w = services_->Widget(place.id);
+            if (!w || place.caption.empty()) continue;
             if (auto* label = qobject_cast<CaptionLabel*>(w)) {
                 if (label->text().contains(QLatin1String("  "))) continue;  // spread instead
-                const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, spec.width, 1000),
+                const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, place.width, 1000),
                                                                    Qt::TextWordWrap, label->text());
-                if (need.width() > spec.width || need.height() > spec.height) return false;
+                if (need.width() > place.width || need.height() > place.height) return false;
             } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
                 // The indicator and margins around the text keep their size.
                 const int chrome = button->sizeHint().width() -
                                    button->fontMetrics().horizontalAdvance(button->text());
-                if (chrome + QFontMetrics(font).horizontalAdvance(button->text()) > spec.width)
+                if (chrome + QFontMetrics(font).horizontalAdvance(button->text()) > place.width)
                     return false;
             }
         }
