@@ -173,13 +173,11 @@ zz_click() {
 
 # The speed bar, from its start value 10000 (0.1 s a tick): n clicks in
 # its track right of the slider, 2000 polls (20 ms a tick) each; or its
-# "lent" end, 30000 (0.3 s a tick), by a click that gives it the focus and
-# the End key.
+# "lent" end, 30000 (0.3 s a tick), by ten clicks and one more that lands
+# on the slider, now at the end. (Clicks, not a key: a key could reach
+# another control before the bar has taken the focus.)
 zz_slower() { zz_click "${ZZ_SPEED_RIGHT[@]}" "$1"; }
-zz_slowest() {
-    zz_click "${ZZ_SPEED_RIGHT[@]}"
-    xdotool key End
-}
+zz_slowest() { zz_click "${ZZ_SPEED_RIGHT[@]}" 11; }
 
 # A close request to a window, as a window manager's close button sends it.
 zz_close_request() {
