@@ -156,6 +156,9 @@ TEST(SelfPlaySoak, NoInvariantBrokenOverManyGames)
         total.pauses += f.pauses;
         total.violations += f.violations;
     }
+    // A soak that never got into a round would prove nothing.
+    EXPECT_GT(total.ticks, 100 * total.games);
+    EXPECT_GT(total.pauses, 0);
     RecordProperty("games", std::to_string(total.games));
     RecordProperty("ticks", std::to_string(total.ticks));
     std::printf("soak: %ld games, %ld rounds, %ld ticks, %ld pauses, %ld invariant violations\n",
