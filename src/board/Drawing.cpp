@@ -8,9 +8,15 @@ namespace {
 Colour ColourOf(double value) { return static_cast<Colour>(std::lround(value)); }
 }  // namespace
 
-void Game::PaintFree(int x, int y) { ws.FillBox(Surface::Picture1, x, y, x + kCell, y + kCell, kWhite); }
+void Game::PaintFree(int x, int y)
+{
+    ws.FillBox(Surface::Picture1, x, y, x + kCell, y + kCell, kWhite);
+}
 
-void Game::PaintWall(int x, int y) { ws.FillBox(Surface::Picture1, x, y, x + kCell, y + kCell, kBlack); }
+void Game::PaintWall(int x, int y)
+{
+    ws.FillBox(Surface::Picture1, x, y, x + kCell, y + kCell, kBlack);
+}
 
 void Game::PaintHead(int x, int y, int w)
 {

@@ -36,11 +36,16 @@ struct Step {
 constexpr Step StepOf(int dir)
 {
     switch (dir) {
-    case kRight: return {1, 0};
-    case kUp: return {0, -1};
-    case kLeft: return {-1, 0};
-    case kDown: return {0, 1};
-    default: return {0, 0};
+        case kRight:
+            return {1, 0};
+        case kUp:
+            return {0, -1};
+        case kLeft:
+            return {-1, 0};
+        case kDown:
+            return {0, 1};
+        default:
+            return {0, 0};
     }
 }
 

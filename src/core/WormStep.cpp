@@ -5,11 +5,16 @@ namespace zz {
 bool Game::IsTurnAllowed(std::int16_t wanted, std::int16_t current)
 {
     switch (wanted) {
-    case kRight: return current != kLeft;
-    case kUp: return current != kDown;
-    case kLeft: return current != kRight;
-    case kDown: return current != kUp;
-    default: return false;
+        case kRight:
+            return current != kLeft;
+        case kUp:
+            return current != kDown;
+        case kLeft:
+            return current != kRight;
+        case kDown:
+            return current != kUp;
+        default:
+            return false;
     }
 }
 

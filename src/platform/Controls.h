@@ -11,23 +11,69 @@ namespace zz {
 
 enum class Ctl : int {
     // Form1's controls
-    Check1, Check2, Check3, Label3, Label4, Label8, Picture1, Label5, Label6,
-    Option1, Option2, Command1, Label7, HScroll1, Label1,
+    Check1,
+    Check2,
+    Check3,
+    Label3,
+    Label4,
+    Label8,
+    Picture1,
+    Label5,
+    Label6,
+    Option1,
+    Option2,
+    Command1,
+    Label7,
+    HScroll1,
+    Label1,
     // menu bar, in display order
-    mnupartie, mnunewgame, mnurules, mnuquit,
-    mnuterrain, mnuterrain0, mnuterrain1, mnuterrain2, mnuterrain3,
-    mnuniveau, mnudubic, mnuhard, mnuzarbi,
+    mnupartie,
+    mnunewgame,
+    mnurules,
+    mnuquit,
+    mnuterrain,
+    mnuterrain0,
+    mnuterrain1,
+    mnuterrain2,
+    mnuterrain3,
+    mnuniveau,
+    mnudubic,
+    mnuhard,
+    mnuzarbi,
     mnuchangg,
-    mnuinvers, mnufive, mnuten, mnufifteen, mnusettime,
-    mnuwalls, mnu5w, mnu10w, mnu15w, mnuwtime,
-    mnudecal, mnuchangealea, mnuchangeregular,
-    mnumodfire, mnuf5f, mnuf10f, mnuf15f, mnuftime,
+    mnuinvers,
+    mnufive,
+    mnuten,
+    mnufifteen,
+    mnusettime,
+    mnuwalls,
+    mnu5w,
+    mnu10w,
+    mnu15w,
+    mnuwtime,
+    mnudecal,
+    mnuchangealea,
+    mnuchangeregular,
+    mnumodfire,
+    mnuf5f,
+    mnuf10f,
+    mnuf15f,
+    mnuftime,
     Count
 };
 
 inline constexpr std::size_t kCtlCount = static_cast<std::size_t>(Ctl::Count);
 
-enum class CtlKind { CheckBox, Label, Surface, OptionButton, PushButton, ScrollBar, Menu, MenuItem };
+enum class CtlKind {
+    CheckBox,
+    Label,
+    Surface,
+    OptionButton,
+    PushButton,
+    ScrollBar,
+    Menu,
+    MenuItem
+};
 
 struct CtlSpec {
     Ctl id;
@@ -35,11 +81,11 @@ struct CtlSpec {
     CtlKind kind;
     std::string_view caption;  // UTF-8, '&' marks the access key
     int left, top, width, height;
-    int tab;        // tab order, -1 for menus
-    bool visible;   // at start-up
-    int value;      // check box / option button value, scroll position
-    bool checked;   // menu check mark at start-up
-    Ctl parent;     // the menu that holds a menu item; Ctl::Count for top level
+    int tab;       // tab order, -1 for menus
+    bool visible;  // at start-up
+    int value;     // check box / option button value, scroll position
+    bool checked;  // menu check mark at start-up
+    Ctl parent;    // the menu that holds a menu item; Ctl::Count for top level
 };
 
 inline constexpr std::string_view kLabel7Caption =

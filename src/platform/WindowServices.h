@@ -71,11 +71,11 @@ public:
     virtual int LoadPicture(int resource) = 0;
 
     // Modal message box; the game does not advance while it is open.
-    virtual MsgResult MessageBox(const std::string& text, const std::string& title,
-                                 MsgIcon icon, MsgButtons buttons) = 0;
+    virtual MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
 
     // Windows.
-    virtual void ShowRules() = 0;   // loads Form2 unless loaded, and shows it
+    virtual void ShowRules() = 0;                // loads Form2 unless loaded, and shows it
     [[noreturn]] virtual void EndProgram() = 0;  // no game code runs after it
 
     // Handles every pending event of the game's windows, then returns.

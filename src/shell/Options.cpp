@@ -16,8 +16,10 @@ void CheckOnly(WindowServices& ws, std::initializer_list<Ctl> group, Ctl chosen)
 void FollowBox(WindowServices& ws, Ctl box, bool& flag)
 {
     const int v = ws.Value(box);
-    if (v == 1) flag = true;
-    else if (v == 0) flag = false;
+    if (v == 1)
+        flag = true;
+    else if (v == 0)
+        flag = false;
 }
 
 void ToggleCounter(WindowServices& ws, Ctl label, Ctl item)
@@ -119,37 +121,98 @@ void Game::mnuftime_Click() { ToggleCounter(ws, Ctl::Label8, Ctl::mnuftime); }
 void Game::Click(Ctl c)
 {
     switch (c) {
-    case Ctl::Check1: Check1_Click(); break;
-    case Ctl::Check2: Check2_Click(); break;
-    case Ctl::Check3: Check3_Click(); break;
-    case Ctl::Option1: Option1_Click(); break;
-    case Ctl::Option2: Option2_Click(); break;
-    case Ctl::Command1: Command1_Click(); break;
-    case Ctl::mnunewgame: mnunewgame_Click(); break;
-    case Ctl::mnurules: mnurules_Click(); break;
-    case Ctl::mnuquit: mnuquit_Click(); break;
-    case Ctl::mnuterrain0: mnuterrain0_Click(); break;
-    case Ctl::mnuterrain1: mnuterrain1_Click(); break;
-    case Ctl::mnuterrain2: mnuterrain2_Click(); break;
-    case Ctl::mnuterrain3: mnuterrain3_Click(); break;
-    case Ctl::mnudubic: mnudubic_Click(); break;
-    case Ctl::mnuhard: mnuhard_Click(); break;
-    case Ctl::mnuzarbi: mnuzarbi_Click(); break;
-    case Ctl::mnufive: mnufive_Click(); break;
-    case Ctl::mnuten: mnuten_Click(); break;
-    case Ctl::mnufifteen: mnufifteen_Click(); break;
-    case Ctl::mnusettime: mnusettime_Click(); break;
-    case Ctl::mnu5w: mnu5w_Click(); break;
-    case Ctl::mnu10w: mnu10w_Click(); break;
-    case Ctl::mnu15w: mnu15w_Click(); break;
-    case Ctl::mnuwtime: mnuwtime_Click(); break;
-    case Ctl::mnuchangealea: mnuchangealea_Click(); break;
-    case Ctl::mnuchangeregular: mnuchangeregular_Click(); break;
-    case Ctl::mnuf5f: mnuf5f_Click(); break;
-    case Ctl::mnuf10f: mnuf10f_Click(); break;
-    case Ctl::mnuf15f: mnuf15f_Click(); break;
-    case Ctl::mnuftime: mnuftime_Click(); break;
-    default: break;
+        case Ctl::Check1:
+            Check1_Click();
+            break;
+        case Ctl::Check2:
+            Check2_Click();
+            break;
+        case Ctl::Check3:
+            Check3_Click();
+            break;
+        case Ctl::Option1:
+            Option1_Click();
+            break;
+        case Ctl::Option2:
+            Option2_Click();
+            break;
+        case Ctl::Command1:
+            Command1_Click();
+            break;
+        case Ctl::mnunewgame:
+            mnunewgame_Click();
+            break;
+        case Ctl::mnurules:
+            mnurules_Click();
+            break;
+        case Ctl::mnuquit:
+            mnuquit_Click();
+            break;
+        case Ctl::mnuterrain0:
+            mnuterrain0_Click();
+            break;
+        case Ctl::mnuterrain1:
+            mnuterrain1_Click();
+            break;
+        case Ctl::mnuterrain2:
+            mnuterrain2_Click();
+            break;
+        case Ctl::mnuterrain3:
+            mnuterrain3_Click();
+            break;
+        case Ctl::mnudubic:
+            mnudubic_Click();
+            break;
+        case Ctl::mnuhard:
+            mnuhard_Click();
+            break;
+        case Ctl::mnuzarbi:
+            mnuzarbi_Click();
+            break;
+        case Ctl::mnufive:
+            mnufive_Click();
+            break;
+        case Ctl::mnuten:
+            mnuten_Click();
+            break;
+        case Ctl::mnufifteen:
+            mnufifteen_Click();
+            break;
+        case Ctl::mnusettime:
+            mnusettime_Click();
+            break;
+        case Ctl::mnu5w:
+            mnu5w_Click();
+            break;
+        case Ctl::mnu10w:
+            mnu10w_Click();
+            break;
+        case Ctl::mnu15w:
+            mnu15w_Click();
+            break;
+        case Ctl::mnuwtime:
+            mnuwtime_Click();
+            break;
+        case Ctl::mnuchangealea:
+            mnuchangealea_Click();
+            break;
+        case Ctl::mnuchangeregular:
+            mnuchangeregular_Click();
+            break;
+        case Ctl::mnuf5f:
+            mnuf5f_Click();
+            break;
+        case Ctl::mnuf10f:
+            mnuf10f_Click();
+            break;
+        case Ctl::mnuf15f:
+            mnuf15f_Click();
+            break;
+        case Ctl::mnuftime:
+            mnuftime_Click();
+            break;
+        default:
+            break;
     }
 }
 

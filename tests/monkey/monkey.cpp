@@ -5,6 +5,7 @@
 // close request answered "Yes" must end the process with status 0.
 //
 // Usage: zz_monkey <seed> <seconds>. Prints MONKEY-FAIL on a fault.
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <cstdlib>
 #include <random>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/qt/QtWindowServices.h"
 #include "shell/windows/Form1Window.h"
@@ -39,7 +39,8 @@ std::atomic<long> heartbeat{0};
 
 class Monkey {
 public:
-    Monkey(unsigned seed, int seconds) : rng_(seed), end_(Clock::now() + std::chrono::seconds(seconds))
+    Monkey(unsigned seed, int seconds)
+        : rng_(seed), end_(Clock::now() + std::chrono::seconds(seconds))
     {
         window_.show();
         if (!QTest::qWaitForWindowActive(&window_)) Fail("the window never became active");
@@ -120,7 +121,8 @@ private:
     {
         QWidget* w = ws_->Widget(c);
         if (auto* bar = qobject_cast<QScrollBar*>(w)) {
-            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(Pick(bar->width()), bar->height() / 2));
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              QPoint(Pick(bar->width()), bar->height() / 2));
         } else {
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
         }
@@ -128,8 +130,9 @@ private:
 
     void Key()
     {
-        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Q,
-                                Qt::Key_Z,    Qt::Key_D,  Qt::Key_S,     Qt::Key_Escape, Qt::Key_Space};
+        const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Up,   Qt::Key_Right, Qt::Key_Down,
+                                Qt::Key_Q,      Qt::Key_Z,    Qt::Key_D,     Qt::Key_S,
+                                Qt::Key_Escape, Qt::Key_Space};
         // Through the native window, as keys from the desktop arrive.
         QTest::keyClick(window_.windowHandle(), keys[Pick(10)]);
     }
@@ -163,29 +166,34 @@ private:
         // presses the focused button. The round runs inside the action.
         inRound_ = true;
         switch (Pick(10)) {
-        case 0:
-        case 1:
-            if (Usable(Ctl::Command1)) {
-                ++rounds;
-                Click(Ctl::Command1);
-                if (window_.game().s.PauseAsked) ++pauses;
+            case 0:
+            case 1:
+                if (Usable(Ctl::Command1)) {
+                    ++rounds;
+                    Click(Ctl::Command1);
+                    if (window_.game().s.PauseAsked) ++pauses;
+                }
+                break;
+            case 2: {
+                const Ctl clickable[] = {Ctl::Check1,  Ctl::Check2,  Ctl::Check3,
+                                         Ctl::Option1, Ctl::Option2, Ctl::HScroll1};
+                const Ctl c = clickable[Pick(6)];
+                if (Usable(c)) Click(c);
+                break;
             }
-            break;
-        case 2: {
-            const Ctl clickable[] = {Ctl::Check1, Ctl::Check2, Ctl::Check3, Ctl::Option1,
-                                     Ctl::Option2, Ctl::HScroll1};
-            const Ctl c = clickable[Pick(6)];
-            if (Usable(c)) Click(c);
-            break;
-        }
-        case 3:
-        case 4:
-        case 5: Menu(); break;
-        case 6: Key(); break;
-        case 7:
-            if (Chance(0.3)) CloseRequest();
-            break;
-        default: break;
+            case 3:
+            case 4:
+            case 5:
+                Menu();
+                break;
+            case 6:
+                Key();
+                break;
+            case 7:
+                if (Chance(0.3)) CloseRequest();
+                break;
+            default:
+                break;
         }
         inRound_ = false;
         CheckControls("after an idle action");
@@ -198,13 +206,21 @@ private:
         CheckControls("in a round");
         ++actions;
         switch (Pick(12)) {
-        case 0: Menu(); break;  // everything but the window itself is locked
-        case 1: Click(Ctl::Command1); break;
-        case 2:
-            if (Chance(0.2)) CloseRequest();
-            break;
-        case 3: QTest::keyClick(window_.windowHandle(), Qt::Key_Escape); break;
-        default: Key(); break;
+            case 0:
+                Menu();
+                break;  // everything but the window itself is locked
+            case 1:
+                Click(Ctl::Command1);
+                break;
+            case 2:
+                if (Chance(0.2)) CloseRequest();
+                break;
+            case 3:
+                QTest::keyClick(window_.windowHandle(), Qt::Key_Escape);
+                break;
+            default:
+                Key();
+                break;
         }
     }
 
@@ -213,8 +229,10 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         if (QAbstractButton* no = box->button(QMessageBox::No)) {
-            if (finishing_) box->button(QMessageBox::Yes)->click();
-            else no->click();
+            if (finishing_)
+                box->button(QMessageBox::Yes)->click();
+            else
+                no->click();
         } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();
         }
@@ -222,8 +240,9 @@ private:
 
     void Finish()
     {
-        std::printf("monkey: %ld actions, %ld rounds, %ld pauses, %ld close requests; closing with Yes\n",
-                    actions, rounds, pauses, closes);
+        std::printf(
+            "monkey: %ld actions, %ld rounds, %ld pauses, %ld close requests; closing with Yes\n",
+            actions, rounds, pauses, closes);
         std::fflush(stdout);
         finishing_ = true;
         window_.close();

@@ -234,7 +234,8 @@ TEST_F(Form1Test, CheckBoxSquaresFitTheirBoxes)
 {
     for (Ctl c : {Ctl::Check1, Ctl::Check2, Ctl::Check3}) {
         QWidget* box = W(c);
-        EXPECT_LE(box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box), box->height())
+        EXPECT_LE(box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box),
+                  box->height())
             << SpecOf(c).name;
     }
 }

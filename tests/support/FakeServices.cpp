@@ -9,12 +9,18 @@ namespace zz {
 const char* LookName(Look l)
 {
     switch (l) {
-    case Look::Free: return "Free";
-    case Look::Wall: return "Wall";
-    case Look::Head: return "Head";
-    case Look::Body: return "Body";
-    case Look::Flame: return "Flame";
-    default: return "Other";
+        case Look::Free:
+            return "Free";
+        case Look::Wall:
+            return "Wall";
+        case Look::Head:
+            return "Head";
+        case Look::Body:
+            return "Body";
+        case Look::Flame:
+            return "Flame";
+        default:
+            return "Other";
     }
 }
 
@@ -91,7 +97,8 @@ int FakeServices::LoadPicture(int resource)
 {
     flame_.resize(kCell * kCell);
     for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x) flame_[static_cast<std::size_t>(y * kCell + x)] = FakeFlamePixel(x, y);
+        for (int x = 0; x < kCell; ++x)
+            flame_[static_cast<std::size_t>(y * kCell + x)] = FakeFlamePixel(x, y);
     return resource;
 }
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <random>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/WindowServices.h"
@@ -101,11 +101,11 @@ public:
     Ticks clockStepPerDoEvents = 0;  // and by this at every event pump
     std::deque<double> randoms;      // scripted numbers first, then a seeded generator
     std::mt19937 rng{12345};
-    std::set<int> keysDown;          // held: seen by every poll
-    std::set<int> keysTapped;        // pressed once: seen by the next read of the key
-    long polls = 0;                  // EndPoll calls so far
-    std::function<void(FakeServices&)> onPoll;      // after every poll
-    std::function<void(FakeServices&)> onDoEvents;  // inside every event pump
+    std::set<int> keysDown;                     // held: seen by every poll
+    std::set<int> keysTapped;                   // pressed once: seen by the next read of the key
+    long polls = 0;                             // EndPoll calls so far
+    std::function<void(FakeServices&)> onPoll;  // after every poll
+    std::function<void(FakeServices&)> onDoEvents;    // inside every event pump
     std::function<MsgResult(const ShownBox&)> onBox;  // answers a box when set
     std::string decimalPoint = ".";
 
@@ -113,7 +113,10 @@ private:
     ControlState& ctl(Ctl c) { return controls[c]; }
     const ControlState& ctl(Ctl c) const { return controls.at(c); }
     std::vector<Colour>& pixels(Surface s) { return s == Surface::Form1 ? form1_ : picture1_; }
-    const std::vector<Colour>& pixels(Surface s) const { return s == Surface::Form1 ? form1_ : picture1_; }
+    const std::vector<Colour>& pixels(Surface s) const
+    {
+        return s == Surface::Form1 ? form1_ : picture1_;
+    }
     int width(Surface s) const;
     int height(Surface s) const;
     void Put(Surface s, int x, int y, Colour c);

@@ -19,7 +19,8 @@ std::string CheckRoundInvariants(const GameState& s)
     for (int w = 1; w <= s.WormCount; ++w) {
         const int len = s.WormLen[w];
         if (len < 0 || len > kCols * kRows) why << "worm " << w << " length " << len << "; ";
-        if (s.Alive[w] != (len >= 1)) why << "worm " << w << " alive=" << s.Alive[w] << " length " << len << "; ";
+        if (s.Alive[w] != (len >= 1))
+            why << "worm " << w << " alive=" << s.Alive[w] << " length " << len << "; ";
         if (!s.Alive[w] || len < 1 || len > kCols * kRows) continue;
         for (int g = 1; g <= len; ++g) {
             const int x = s.X(g, w), y = s.Y(g, w);
@@ -29,19 +30,21 @@ std::string CheckRoundInvariants(const GameState& s)
             }
             int& o = owner[ColOf(x)][RowOf(y)];
             if (o != 0)
-                why << "worm " << w << " segment " << g << " on a cell of " << o << " at (" << ColOf(x)
-                    << "," << RowOf(y) << "); ";
+                why << "worm " << w << " segment " << g << " on a cell of " << o << " at ("
+                    << ColOf(x) << "," << RowOf(y) << "); ";
             o = w;
             if (g > 1) {
                 const int d = std::abs(x - s.X(g - 1, w)) + std::abs(y - s.Y(g - 1, w));
-                if (d != kCell) why << "worm " << w << " segments " << g - 1 << "," << g << " apart; ";
+                if (d != kCell)
+                    why << "worm " << w << " segments " << g - 1 << "," << g << " apart; ";
             }
         }
     }
     for (int c = 0; c <= kCols + 1; ++c)
         for (int r = 0; r <= kRows + 1; ++r)
             if (s.Board[c][r] != (owner[c][r] == 0))
-                why << "Board(" << c << "," << r << ")=" << s.Board[c][r] << " but owner " << owner[c][r] << "; ";
+                why << "Board(" << c << "," << r << ")=" << s.Board[c][r] << " but owner "
+                    << owner[c][r] << "; ";
     return why.str();
 }
 

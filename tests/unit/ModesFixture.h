@@ -14,7 +14,6 @@
 
 namespace zz {
 
-
 class ModesTest : public ::testing::Test {
 protected:
     ModesTest()

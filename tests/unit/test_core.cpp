@@ -19,7 +19,8 @@ protected:
     }
 
     // Lays worm w down along the given cells, head first, as the round would.
-    void PlaceWorm(int w, std::initializer_list<std::pair<int, int>> cells, std::int16_t dir = kRight)
+    void PlaceWorm(int w, std::initializer_list<std::pair<int, int>> cells,
+                   std::int16_t dir = kRight)
     {
         LayWorm(game.s, w, cells, dir);
     }
@@ -127,10 +128,9 @@ TEST_F(CoreTest, AheadFreeStopsAtTheBorderRing)
         bool free;
     };
     const Case cases[] = {
-        {30, 10, kRight, false}, {1, 10, kLeft, false}, {10, 1, kUp, false},
-        {10, 20, kDown, false},  {29, 10, kRight, true}, {2, 10, kLeft, true},
-        {10, 2, kUp, true},      {10, 19, kDown, true},  {10, 10, 4, false},
-        {10, 10, -1, false},
+        {30, 10, kRight, false}, {1, 10, kLeft, false}, {10, 1, kUp, false}, {10, 20, kDown, false},
+        {29, 10, kRight, true},  {2, 10, kLeft, true},  {10, 2, kUp, true},  {10, 19, kDown, true},
+        {10, 10, 4, false},      {10, 10, -1, false},
     };
     for (const Case& c : cases) {
         PlaceWorm(1, {{c.col, c.row}}, c.dir);
@@ -204,8 +204,7 @@ TEST_F(CoreTest, RoundOverCases)
         {{false, false, true, true, false}, true},   // worm 1 dead, others alive
         {{false, true, false, false, false}, true},  // worm 1 alone
         {{false, true, false, true, false}, false},  // worm 1 and one other
-        {{false, true, true, true, true}, false},
-        {{false, false, false, false, false}, true},
+        {{false, true, true, true, true}, false},   {{false, false, false, false, false}, true},
     };
     for (const Case& c : cases) {
         for (int w = 1; w <= 4; ++w) game.s.Alive[w] = c.alive[w];

@@ -58,7 +58,8 @@ private:
             fake_.SetValue(Ctl::Option1, 1);
             Click(Ctl::Option1);
         }
-        const Ctl terrains[] = {Ctl::mnuterrain0, Ctl::mnuterrain1, Ctl::mnuterrain2, Ctl::mnuterrain3};
+        const Ctl terrains[] = {Ctl::mnuterrain0, Ctl::mnuterrain1, Ctl::mnuterrain2,
+                                Ctl::mnuterrain3};
         Click(terrains[Pick(4)]);
         const Ctl levels[] = {Ctl::mnudubic, Ctl::mnuhard, Ctl::mnuzarbi};
         Click(levels[Pick(3)]);
@@ -66,7 +67,7 @@ private:
             fake_.SetValue(box, Chance(0.6) ? 1 : 0);
             Click(box);
         }
-        const Ctl periods[] = {Ctl::mnufive, Ctl::mnuten, Ctl::mnufifteen, Ctl::mnu5w, Ctl::mnu10w,
+        const Ctl periods[] = {Ctl::mnufive, Ctl::mnuten, Ctl::mnufifteen, Ctl::mnu5w,  Ctl::mnu10w,
                                Ctl::mnu15w,  Ctl::mnuf5f, Ctl::mnuf10f,    Ctl::mnuf15f};
         for (int i = 0; i < 3; ++i) Click(periods[i * 3 + Pick(3)]);
         Click(Chance(0.5) ? Ctl::mnuchangealea : Ctl::mnuchangeregular);
