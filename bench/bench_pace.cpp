@@ -10,9 +10,9 @@
 #include <QElapsedTimer>
 #include <chrono>
 
-#include "platform/qt/KeyState.h"
-#include "platform/qt/QtWindowServices.h"
-#include "shell/windows/Form1Window.h"
+#include "qt/Form1Window.h"
+#include "qt/KeyState.h"
+#include "qt/QtWindowServices.h"
 
 namespace zz {
 namespace {

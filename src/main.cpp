@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "shell/windows/AppSetup.h"
-#include "shell/windows/PresentationWindow.h"
+#include "qt/AppSetup.h"
+#include "qt/PresentationWindow.h"
 
 int main(int argc, char** argv)
 {

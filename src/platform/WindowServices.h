@@ -1,7 +1,7 @@
 // The one interface through which the game reaches the desktop: windows,
 // controls, the two drawing surfaces, message boxes, the event pump, the
 // clock, random numbers and the keyboard. The game never includes a Qt
-// header; the Qt implementation lives in platform/qt, and the tests use a
+// header; the Qt implementation lives in src/qt, and the tests use a
 // recording fake.
 #pragma once
 

@@ -22,8 +22,8 @@
 #include <random>
 #include <thread>
 
-#include "platform/qt/QtWindowServices.h"
-#include "shell/windows/Form1Window.h"
+#include "qt/Form1Window.h"
+#include "qt/QtWindowServices.h"
 
 namespace zz {
 namespace {

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "platform/qt/CaptionLabel.h"
-#include "platform/qt/Flame.h"
-#include "platform/qt/QtWindowServices.h"
-#include "platform/qt/SurfaceWidget.h"
-#include "shell/windows/Form1Window.h"
+#include "qt/CaptionLabel.h"
+#include "qt/Flame.h"
+#include "qt/Form1Window.h"
+#include "qt/QtWindowServices.h"
+#include "qt/SurfaceWidget.h"
 
 using namespace zz;
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/KeyState.h"
-#include "platform/qt/PollPacer.h"
-#include "platform/qt/QtWindowServices.h"
-#include "shell/windows/Form1Window.h"
+#include "qt/Form1Window.h"
+#include "qt/KeyState.h"
+#include "qt/PollPacer.h"
+#include "qt/QtWindowServices.h"
 
 using namespace zz;
 

@@ -20,11 +20,11 @@
 #include <set>
 
 #include "core/Game.h"
+#include "qt/AppSetup.h"
+#include "qt/Form1Window.h"
+#include "qt/PresentationWindow.h"
+#include "qt/RulesWindow.h"
 #include "shell/RulesText.h"
-#include "shell/windows/AppSetup.h"
-#include "shell/windows/Form1Window.h"
-#include "shell/windows/PresentationWindow.h"
-#include "shell/windows/RulesWindow.h"
 
 using namespace zz;
 

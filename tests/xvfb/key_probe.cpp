@@ -24,9 +24,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/qt/KeyState.h"
-#include "platform/qt/QtWindowServices.h"
-#include "shell/windows/Form1Window.h"
+#include "qt/Form1Window.h"
+#include "qt/KeyState.h"
+#include "qt/QtWindowServices.h"
 
 namespace {
 const char* KeyName(int vkCode)

@@ -1,4 +1,4 @@
-#include "platform/qt/CaptionLabel.h"
+#include "qt/CaptionLabel.h"
 
 #include <QPainter>
 #include <QRegularExpression>

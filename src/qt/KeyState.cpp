@@ -1,4 +1,4 @@
-#include "platform/qt/KeyState.h"
+#include "qt/KeyState.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/qt/X11Keymap.h"
+#include "qt/X11Keymap.h"
 
 namespace zz {
 

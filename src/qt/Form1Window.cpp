@@ -1,4 +1,4 @@
-#include "shell/windows/Form1Window.h"
+#include "qt/Form1Window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/CaptionLabel.h"
-#include "platform/qt/QtWindowServices.h"
-#include "platform/qt/SurfaceWidget.h"
+#include "qt/CaptionLabel.h"
+#include "qt/QtWindowServices.h"
+#include "qt/SurfaceWidget.h"
 
 namespace zz {
 

@@ -1,4 +1,4 @@
-#include "shell/windows/AppSetup.h"
+#include "qt/AppSetup.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

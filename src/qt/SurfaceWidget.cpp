@@ -1,4 +1,4 @@
-#include "platform/qt/SurfaceWidget.h"
+#include "qt/SurfaceWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

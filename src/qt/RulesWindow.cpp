@@ -1,4 +1,4 @@
-#include "shell/windows/RulesWindow.h"
+#include "qt/RulesWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "qt/AppSetup.h"
 #include "shell/RulesText.h"
-#include "shell/windows/AppSetup.h"
 
 namespace zz {
 

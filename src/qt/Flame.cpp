@@ -1,4 +1,4 @@
-#include "platform/qt/Flame.h"
+#include "qt/Flame.h"
 
 #include <QFile>
 #include <cmath>

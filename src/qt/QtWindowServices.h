@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/WindowServices.h"
-#include "platform/qt/KeyState.h"
-#include "platform/qt/PollPacer.h"
+#include "qt/KeyState.h"
+#include "qt/PollPacer.h"
 
 class QAction;
 class QMenu;

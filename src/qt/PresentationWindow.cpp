@@ -1,4 +1,4 @@
-#include "shell/windows/PresentationWindow.h"
+#include "qt/PresentationWindow.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "shell/windows/AppSetup.h"
-#include "shell/windows/Form1Window.h"
+#include "qt/AppSetup.h"
+#include "qt/Form1Window.h"
 
 namespace zz {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/X11Keymap.h"
+#include "qt/X11Keymap.h"
 
 #include <QGuiApplication>
 

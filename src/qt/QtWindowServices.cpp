@@ -1,4 +1,4 @@
-#include "platform/qt/QtWindowServices.h"
+#include "qt/QtWindowServices.h"
 
 #include <unistd.h>
 
@@ -16,9 +16,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/qt/Flame.h"
-#include "platform/qt/SurfaceWidget.h"
-#include "shell/windows/RulesWindow.h"
+#include "qt/Flame.h"
+#include "qt/RulesWindow.h"
+#include "qt/SurfaceWidget.h"
 
 namespace zz {
 
