@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("zigzard2");
-    QGuiApplication::setDesktopFileName("zigzard2");
+    QGuiApplication::setDesktopFileName(ZZ_APP_ID);
     zz::InitResources();
     zz::LoadQtTranslations(QLocale());  // "Oui"/"Non" on a French desktop
     QApplication::setWindowIcon(zz::AppIcon());
