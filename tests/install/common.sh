@@ -1,0 +1,84 @@
+# shellcheck shell=bash
+# Checks shared by the install and package tests: the menu entry, the
+# AppStream metainfo and the manual page, wherever they were installed.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# need TOOL PACKAGE...: fails with one line when a tool is missing.
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "${tool%%:*}" >/dev/null ||
+            fail "${tool%%:*} is not installed (Debian package ${tool#*:}; bash scripts/deps.sh installs it)"
+    done
+}
+
+# check_desktop FILE EXEC: valid for desktop-file-validate, in the games
+# menu, starting EXEC.
+check_desktop() {
+    local desktop=$1 exec=$2 line
+    [ -f "$desktop" ] || fail "no $desktop"
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+    for line in 'Type=Application' 'Name=Zigzard 2' "Exec=$exec" 'Icon=zigzard2' \
+        'Terminal=false' 'Categories=Game;ArcadeGame;'; do
+        grep -qxF "$line" "$desktop" || fail "$desktop lacks '$line'"
+    done
+    grep -q '^Comment=.*serpents' "$desktop" || fail "no French comment in $desktop"
+}
+
+# check_metainfo FILE ID VERSION: valid for appstreamcli, named after the
+# menu entry's id, in English and French, with what a software centre shows.
+check_metainfo() {
+    local metainfo=$1 id=$2 version=$3 out
+    [ -f "$metainfo" ] || fail "no $metainfo"
+    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+        fail "appstreamcli validate --no-net rejects $metainfo:"$'\n'"$out"
+    echo "$out"
+    python3 - "$metainfo" "$id" "$version" <<'PY' || fail "$metainfo lacks what is listed above"
+import sys, xml.etree.ElementTree as ET
+path, cid, version = sys.argv[1:]
+root = ET.parse(path).getroot()
+lang = '{http://www.w3.org/XML/1998/namespace}lang'
+def texts(tag):
+    return {e.get(lang, 'en'): ''.join(e.itertext()).strip() for e in root.findall(tag)}
+want = [
+    ('id', root.findtext('id') == cid),
+    ('desktop launchable', root.findtext("launchable[@type='desktop-id']") == cid + '.desktop'),
+    ('metadata licence CC0-1.0', root.findtext('metadata_license') == 'CC0-1.0'),
+    ('project licence GPL-3.0-or-later', root.findtext('project_license') == 'GPL-3.0-or-later'),
+    ('English and French names', set(texts('name')) >= {'en', 'fr'}),
+    ('English and French summaries', set(texts('summary')) >= {'en', 'fr'}),
+    ('English and French descriptions', set(texts('description/p')) >= {'en', 'fr'}),
+    ('categories Game and ArcadeGame',
+     {c.text for c in root.findall('categories/category')} >= {'Game', 'ArcadeGame'}),
+    ('an OARS content rating', root.find("content_rating[@type='oars-1.1']") is not None),
+    ('a release ' + version, root.find(f"releases/release[@version='{version}']") is not None),
+    ('the binary zigzard2', root.findtext('provides/binary') == 'zigzard2'),
+]
+missing = [what for what, ok in want if not ok]
+for what in missing:
+    print(f'{path}: no {what}', file=sys.stderr)
+sys.exit(1 if missing else 0)
+PY
+}
+
+# check_manpage FILE: man renders it without a warning; it names the game,
+# its keys and its modes.
+check_manpage() {
+    local page=$1 text warnings phrase
+    [ -f "$page" ] || fail "no $page"
+    warnings=$(mktemp)
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$warnings") ||
+        fail "man cannot render $page: $(cat "$warnings")"
+    if [ -s "$warnings" ]; then
+        cat "$warnings" >&2
+        rm -f "$warnings"
+        fail "man --warnings warns about $page (above)"
+    fi
+    rm -f "$warnings"
+    for phrase in 'ZIGZARD2(6)' 'zigzard2 - jeu d' '1 joueur' '2 joueurs' 'Flèches' \
+        'Q, S, D, Z' 'Échap' 'Inversion' 'Murs' 'Feu' 'Sans murs, Damier, Carré ou Croix'; do
+        grep -qF -- "$phrase" <<<"$text" || fail "$page does not say '$phrase'"
+    done
+}
