@@ -20,7 +20,7 @@ if [ "$what" != sh ]; then
 fi
 if [ "$what" != cpp ]; then
     need shellcheck
-    mapfile -t scripts < <(find scripts tests bench -name '*.sh' | sort)
+    mapfile -t scripts < <(find scripts tests bench tools -name '*.sh' | sort)
     shellcheck .ci/run "${scripts[@]}" || status=1
 fi
 exit "$status"
