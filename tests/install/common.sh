@@ -63,10 +63,10 @@ sys.exit(1 if missing else 0)
 PY
 }
 
-# check_manpage FILE: man renders it without a warning; it names the game,
-# its keys and its modes.
+# check_manpage FILE fr|en: man renders it without a warning; it names the
+# game, its keys and its modes, in that language.
 check_manpage() {
-    local page=$1 text warnings phrase
+    local page=$1 lang=$2 text warnings phrase phrases
     [ -f "$page" ] || fail "no $page"
     warnings=$(mktemp)
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$warnings") ||
@@ -77,8 +77,13 @@ check_manpage() {
         fail "man --warnings warns about $page (above)"
     fi
     rm -f "$warnings"
-    for phrase in 'ZIGZARD2(6)' 'zigzard2 - jeu d' '1 joueur' '2 joueurs' 'Flèches' \
-        'Q, S, D, Z' 'Échap' 'Inversion' 'Murs' 'Feu' 'Sans murs, Damier, Carré ou Croix'; do
+    phrases=('ZIGZARD2(6)' '1 joueur' '2 joueurs' 'Q, S, D, Z' 'Inversion' 'Murs' 'Feu'
+        'Sans murs, Damier, Carré')
+    case $lang in
+        fr) phrases+=('NOM' 'zigzard2 - jeu d' 'TOUCHES' 'Flèches' 'Échap') ;;
+        en) phrases+=('NAME' 'zigzard2 - arcade game' 'KEYS' 'Arrow keys' 'Escape') ;;
+    esac
+    for phrase in "${phrases[@]}"; do
         grep -qF -- "$phrase" <<<"$text" || fail "$page does not say '$phrase'"
     done
 }

@@ -30,7 +30,8 @@ mapfile -t entries < <(find "$prefix/share/applications" -name '*.desktop')
 id=$(basename "${entries[0]}" .desktop)
 check_desktop "${entries[0]}" zigzard2
 check_metainfo "$prefix/share/metainfo/$id.metainfo.xml" "$id" "$version"
-check_manpage "$prefix/share/man/man6/zigzard2.6.gz"
+check_manpage "$prefix/share/man/man6/zigzard2.6.gz" fr
+check_manpage "$prefix/share/man/en/man6/zigzard2.6.gz" en
 
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zigzard2.png
@@ -45,7 +46,7 @@ extra=$(cd "$prefix" && { find . -type f | grep -v -e '^./bin/zigzard2$' \
     -e "^./share/applications/$id.desktop$" \
     -e '^./share/icons/hicolor/[0-9]*x[0-9]*/apps/zigzard2.png$' \
     -e "^./share/metainfo/$id.metainfo.xml$" \
-    -e '^./share/man/man6/zigzard2.6.gz$' || true; })
+    -e '^./share/man/man6/zigzard2.6.gz$' -e '^./share/man/en/man6/zigzard2.6.gz$' || true; })
 [ -z "$extra" ] || fail "unexpected files installed: $extra"
 
 # The installed game starts on its own, away from the build tree.

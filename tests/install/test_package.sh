@@ -42,6 +42,7 @@ awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sort >"$work/files"
         echo "./usr/share/icons/hicolor/${size}x${size}/apps/zigzard2.png"
     done
     echo ./usr/share/man/man6/zigzard2.6.gz
+    echo ./usr/share/man/en/man6/zigzard2.6.gz
     echo "./usr/share/metainfo/$id.metainfo.xml"
 } | sort >"$work/expected"
 diff -u "$work/expected" "$work/files" >&2 || fail "the package's files differ from the list (above: - wanted, + found)"
@@ -70,7 +71,8 @@ file "$root/usr/games/zigzard2" | grep -q 'ELF .*, stripped' ||
     fail "/usr/games/zigzard2 is not a stripped ELF program: $(file -b "$root/usr/games/zigzard2")"
 check_desktop "$root/usr/share/applications/$id.desktop" /usr/games/zigzard2
 check_metainfo "$root/usr/share/metainfo/$id.metainfo.xml" "$id" "$version"
-check_manpage "$root/usr/share/man/man6/zigzard2.6.gz"
+check_manpage "$root/usr/share/man/man6/zigzard2.6.gz" fr
+check_manpage "$root/usr/share/man/en/man6/zigzard2.6.gz" en
 copyright=$root/usr/share/doc/zigzard2/copyright
 head -n1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "$copyright is not in the Debian copyright format"
