@@ -271,11 +271,17 @@ void QtWindowServices::DoEvents()
 
 // --- clock and random numbers
 
+Ticks ClockReading(Ticks startOfDay, std::chrono::steady_clock::duration elapsed)
+{
+    using TenThousandths = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
+    return startOfDay + std::chrono::duration_cast<TenThousandths>(elapsed).count();
+}
+
+double UnitInterval(std::uint64_t bits) { return std::ldexp(static_cast<double>(bits >> 11), -53); }
+
 Ticks QtWindowServices::Clock()
 {
-    const auto elapsed = std::chrono::steady_clock::now() - start_;
-    using TenThousandths = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
-    return startOfDay_ + std::chrono::duration_cast<TenThousandths>(elapsed).count();
+    return ClockReading(startOfDay_, std::chrono::steady_clock::now() - start_);
 }
 
 void QtWindowServices::Randomize()
@@ -288,12 +294,8 @@ void QtWindowServices::Randomize()
     random_.seed(seed);
 }
 
-double QtWindowServices::Rnd()
-{
-    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-    // The distribution may round up to 1.0; callers index with r * n.
-    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
-}
+// Callers index with r * n: 1.0 would fall off the end.
+double QtWindowServices::Rnd() { return UnitInterval(random_()); }
 
 // --- keyboard and pace
 

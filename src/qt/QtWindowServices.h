@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -22,6 +23,15 @@ class QWidget;
 namespace zz {
 
 class SurfaceWidget;
+
+// A clock reading: the time of day the services started at, carried on by
+// the time elapsed since on a steady clock, in whole 1/10 000 s. It keeps
+// counting past midnight instead of wrapping, so differences stay right.
+Ticks ClockReading(Ticks startOfDay, std::chrono::steady_clock::duration elapsed);
+
+// A number in [0, 1) from 64 random bits: their top 53 bits times 2^-53,
+// exact in a double, so the largest is 1 - 2^-53 and never 1.0.
+double UnitInterval(std::uint64_t bits);
 
 class QtWindowServices : public WindowServices {
 public:

@@ -10,13 +10,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/Game.h"
 #include "qt/Form1Window.h"
 #include "qt/KeyState.h"
 #include "qt/PollPacer.h"
@@ -242,6 +247,125 @@ TEST(PollPace, TicksKeepTheirLengthAndAStallRestartsTheChain)
         const auto end3 = runTick();
         EXPECT_NEAR(us(end3 - end2), us(c.then), kSlack);
     }
+}
+
+// --- the clock, random numbers and the decimal separator
+
+// Readings count 1/10 000 s from the time of day the services started at,
+// and carry on past midnight: an elapsed time across it stays right.
+TEST(ClockReading, TenThousandthsFromTheStartOfDayNeverWrapping)
+{
+    using namespace std::chrono;
+    constexpr Ticks kDay = 24 * 3600 * kTicksPerSecond;
+    struct Case {
+        const char* what;
+        Ticks start;
+        steady_clock::duration elapsed;
+        Ticks reading;
+    };
+    const Case kCases[] = {
+        {"midnight, nothing elapsed", 0, 0ns, 0},
+        {"four decimals of a second", 45000 * kTicksPerSecond, 1234540us,
+         45000 * kTicksPerSecond + 12345},
+        {"started at 23:59:59.9999, a tick later", kDay - 1, 100us, kDay},
+        {"started before midnight, two hours later", kDay - 10 * kTicksPerSecond, 2h,
+         kDay - 10 * kTicksPerSecond + 7200 * kTicksPerSecond},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ClockReading(c.start, c.elapsed), c.reading);
+        EXPECT_GE(ClockReading(c.start, c.elapsed), c.start) << "went back";
+    }
+}
+
+// The live clock: it starts at the time of day, never goes back, has
+// readings finer than a millisecond, and measures time as the steady clock
+// does. Every bound brackets what was measured, so a slow machine only
+// widens it.
+TEST(Clock, TimeOfDayInTenThousandthsAndNeverBack)
+{
+    using namespace std::chrono;
+    const auto ticks = [](steady_clock::duration d) {
+        return duration_cast<duration<Ticks, std::ratio<1, kTicksPerSecond>>>(d).count();
+    };
+
+    const Ticks dayBefore = QTime::currentTime().msecsSinceStartOfDay();
+    QtWindowServices ws;
+    const Ticks first = ws.Clock();
+    const Ticks dayAfter = QTime::currentTime().msecsSinceStartOfDay();
+    if (dayAfter >= dayBefore) {  // else midnight passed in between
+        EXPECT_GE(first, dayBefore * 10);
+        EXPECT_LE(first, dayAfter * 10 + 10);
+    }
+
+    // Never back, and some readings between two whole milliseconds.
+    Ticks last = first;
+    int distinct = 0;
+    bool subMillisecond = false;
+    while (distinct < 200) {
+        const Ticks now = ws.Clock();
+        ASSERT_GE(now, last) << "the clock went back";
+        if (now != last) ++distinct;
+        subMillisecond = subMillisecond || now % 10 != 0;
+        last = now;
+    }
+    EXPECT_TRUE(subMillisecond) << "readings only in whole milliseconds";
+
+    // A span of the steady clock inside two readings, and one round them.
+    const auto outerStart = steady_clock::now();
+    const Ticks c1 = ws.Clock();
+    const auto innerStart = steady_clock::now();
+    std::this_thread::sleep_for(20ms);
+    const auto innerEnd = steady_clock::now();
+    const Ticks c2 = ws.Clock();
+    const auto outerEnd = steady_clock::now();
+    EXPECT_GE(c2 - c1, ticks(innerEnd - innerStart) - 1);
+    EXPECT_LE(c2 - c1, ticks(outerEnd - outerStart) + 1);
+}
+
+// Callers take the integer part of r * n: r never reaches 1.0, even from
+// the generator's largest draw.
+TEST(Rnd, AlwaysBelowOneAndSpreadOverTheBoard)
+{
+    EXPECT_EQ(UnitInterval(0), 0.0);
+    EXPECT_EQ(UnitInterval(std::uint64_t{1} << 63), 0.5);
+    EXPECT_LT(UnitInterval(~std::uint64_t{0}), 1.0);
+    EXPECT_EQ(static_cast<int>(UnitInterval(~std::uint64_t{0}) * 30), 29);
+
+    QtWindowServices ws;
+    ws.Randomize();
+    std::set<int> columns;
+    for (int i = 0; i < 30000; ++i) {
+        const double r = ws.Rnd();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        columns.insert(static_cast<int>(r * 30) + 1);
+    }
+    EXPECT_EQ(columns.size(), 30u) << "some column never drawn";
+}
+
+// The counters' decimal separator is the user's locale's.
+TEST(DecimalPoint, TheUsersLocales)
+{
+    const QLocale saved;
+    const struct {
+        QLocale locale;
+        const char* point;
+        const char* text;  // 7.25 s
+    } kCases[] = {
+        {QLocale(QLocale::French, QLocale::France), ",", "7,25"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), ".", "7.25"},
+        {QLocale(QLocale::German, QLocale::Germany), ",", "7,25"},
+        {QLocale::c(), ".", "7.25"},
+    };
+    QtWindowServices ws;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(ws.DecimalPoint(), c.point);
+        EXPECT_EQ(ElapsedText(72500, ws.DecimalPoint()), c.text);
+    }
+    QLocale::setDefault(saved);
 }
 
 // --- leaving

@@ -252,6 +252,21 @@ TEST_F(CoreTest, ClearCellOnAWallOnlyForgetsTheWall)
     game.ClearCell(7, 7);
     EXPECT_TRUE(fake.touched.empty());
     EXPECT_TRUE(game.s.Board[7][7]);
+
+    // Nor is it a wall any more for a worm that came in: a later clear
+    // there cuts the worm like anywhere else.
+    game.s.WormCount = 2;
+    PlaceWorm(2, {{8, 7}, {7, 7}, {6, 7}});
+    game.DrawWorm(2);
+    game.s.Board[7][7] = true;
+    game.ClearCell(7, 7);
+    EXPECT_TRUE(game.s.Alive[2]);
+    EXPECT_EQ(game.s.WormLen[2], 1);
+    for (int c : {6, 7}) {
+        EXPECT_TRUE(game.s.Board[c][7]) << c;
+        EXPECT_EQ(fake.LookAt(c, 7), Look::Free) << c;
+    }
+    EXPECT_TRUE(game.s.TerrainFree[7][7]);
 }
 
 TEST_F(CoreTest, ClearCellCutsAWorm)
@@ -290,16 +305,20 @@ TEST_F(CoreTest, ClearCellCutsAWorm)
     EXPECT_EQ(game.s.WormLen[2], 4);
 }
 
+// A worm that is not alive is passed over even where its record still has
+// a length and a segment on the cell; the living worm there is the one cut.
 TEST_F(CoreTest, ClearCellSkipsDeadWormsStaleSegments)
 {
     game.s.WormCount = 3;
     PlaceWorm(2, {{8, 8}, {9, 8}});
-    game.s.Alive[2] = false;  // dead, its segments stale
-    game.s.WormLen[2] = 0;
+    game.s.Alive[2] = false;  // dead, its length and segments stale
     PlaceWorm(3, {{8, 8}, {8, 9}});
     game.s.Board[8][8] = true;
+    game.s.Board[9][8] = true;  // the dead worm holds no cell
     game.ClearCell(8, 8);
     EXPECT_FALSE(game.s.Alive[3]);
+    EXPECT_EQ(game.s.WormLen[3], 0);
+    EXPECT_EQ(game.s.WormLen[2], 2) << "the dead worm was cut";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "FakeServices.h"
@@ -51,22 +52,24 @@ struct Fixture {
     }
 };
 
+// A way of leaving, giving the cancel flag when it has one: "&Quitter"
+// runs the dialog for its own sake, and nobody reads a flag from it.
 struct Way {
     const char* name;
-    std::function<std::int16_t(Game&)> leave;  // returns the cancel flag when it returns
+    std::function<std::optional<std::int16_t>(Game&)> leave;
 };
 
 const Way kWays[] = {
-    {"Form_QueryUnload", [](Game& g) { return g.Form_QueryUnload(); }},
+    {"Form_QueryUnload", [](Game& g) { return std::optional{g.Form_QueryUnload()}; }},
     {"mnuquit_Click",
      [](Game& g) {
          g.mnuquit_Click();
-         return std::int16_t{1};
+         return std::optional<std::int16_t>{};
      }},
     {"Click(mnuquit)",
      [](Game& g) {
          g.Click(Ctl::mnuquit);
-         return std::int16_t{1};
+         return std::optional<std::int16_t>{};
      }},
 };
 
@@ -81,9 +84,11 @@ TEST(Leaving, NoShowsTheStayBoxKeepsTheWindowAndChangesNothing)
         const auto before = Bytes(x.g.s);
         const auto controlsBefore = x.f.controls;
 
-        const std::int16_t cancel = way.leave(x.g);
+        const std::optional<std::int16_t> cancel = way.leave(x.g);
 
-        EXPECT_NE(cancel, 0);
+        if (cancel) {
+            EXPECT_NE(*cancel, 0) << "the window would close";
+        }
         EXPECT_FALSE(x.f.ended);
         ExpectBoxes(x.f.boxes, {kQuestion, kStay});
         EXPECT_TRUE(Bytes(x.g.s) == before) << "the record changed";

@@ -147,6 +147,74 @@ TEST_F(ModesRoundTest, EasyLevelTurnsBackIntoTheStartDirection)
     }
 }
 
+// A fire holder's turn: into a wall or a worm with straight on free, it
+// burns its way into the turn; toward the border ring, which never burns,
+// it falls back on straight on and burns the wall there. Worm 1 comes to
+// hold the fire after tick 1 and asks for the turn at tick 2.
+TEST_F(ModesRoundTest, FireHolderBurnsIntoItsTurnOrFallsBackAndBurns)
+{
+    struct Case {
+        const char* what;
+        std::vector<Cell> body1;  // worm 1, heading right
+        std::int16_t turn;
+        std::vector<Cell> walls;
+        std::vector<Cell> body2;  // worm 2, heading right
+        Cell head;                // worm 1's head after tick 2: the burnt cell
+        std::int16_t dir;         // and its direction
+        int len2;                 // worm 2's length after tick 2
+    };
+    const Case cases[] = {
+        {"turn into a wall, straight on free: burns and turns",
+         {{5, 10}, {4, 10}},
+         kUp,
+         {{6, 9}},
+         {{20, 15}},
+         {6, 9},
+         kUp,
+         3},
+        {"turn into a worm, straight on free: cuts it and turns",
+         {{5, 10}, {4, 10}},
+         kUp,
+         {},
+         {{8, 9}, {7, 9}, {6, 9}, {5, 9}},
+         {6, 9},
+         kUp,
+         4},
+        {"turn toward the border, a wall straight on: falls back and burns",
+         {{5, 1}, {4, 1}},
+         kUp,
+         {{7, 1}},
+         {{20, 15}},
+         {7, 1},
+         kRight,
+         3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        game.BuildTerrain(0);
+        game.s.PauseAsked = false;
+        game.s.OnePlayer = false;
+        game.s.FireOn = true;
+        for (auto [c, r] : k.walls) AddWall(c, r);
+        PlaceWorm(1, k.body1, kRight);
+        PlaceWorm(2, k.body2, kRight);
+        fake.onDoEvents = [this, &k](FakeServices& f) {
+            game.s.FireHolder = 1;
+            game.s.FireHoldStart = f.now;
+            game.s.WantDir[1] = k.turn;
+        };
+        RunTicks(2);
+        EXPECT_EQ(Head(1), k.head);
+        EXPECT_EQ(game.s.WormDir[1], k.dir);
+        EXPECT_EQ(game.s.WormLen[1], 4) << "grew at both ticks";
+        EXPECT_TRUE(game.s.TerrainFree[k.head.first][k.head.second]) << "no wall left there";
+        EXPECT_EQ(fake.LookAt(k.head.first, k.head.second), Look::Head);
+        EXPECT_TRUE(game.s.Alive[2]);
+        EXPECT_EQ(game.s.WormLen[2], k.len2);
+        EXPECT_TRUE(fake.boxes.empty());
+    }
+}
+
 // A pause forgets a waiting flame (its picture stays, a worm crossing it
 // takes nothing) and ends a running fire (the holder no longer burns).
 TEST_F(ModesRoundTest, PauseForgetsTheFlameAndEndsTheFire)

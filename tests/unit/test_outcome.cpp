@@ -83,7 +83,8 @@ TEST_F(OutcomeTest, ResultMessageOfEveryCase)
     EXPECT_EQ(std::string("Per      du :").size(), 13u);
 }
 
-// What the game does next: another level, another life, or set-up.
+// What the game does next: another level, another life, or set-up. The
+// controls come back only once the last box is closed.
 TEST_F(OutcomeTest, LevelsAndLives)
 {
     struct Case {
@@ -135,7 +136,16 @@ TEST_F(OutcomeTest, LevelsAndLives)
         RoundOver(c.onePlayer, c.worms, c.alive, c.lives);
         SCOPED_TRACE(::testing::Message() << c.onePlayer << " " << c.worms << " lives " << c.lives);
         const int clears = fake.picture1Clears;
+        const std::string locked = std::string(c.onePlayer ? "Label1(shown) " : "") + "[Jouer]";
+        std::vector<std::string> atBoxes;
+        fake.onBox = [&](const ShownBox&) {
+            atBoxes.push_back(Controls() + (fake.focus == Ctl::Command1 ? " focused" : ""));
+            return MsgResult::Ok;
+        };
         game.EndRound();
+        fake.onBox = nullptr;
+        EXPECT_EQ(atBoxes, std::vector<std::string>(fake.boxes.size(), locked))
+            << "controls given back while a box was open";
 
         ASSERT_EQ(fake.boxes.size(), c.secondTitle ? 2u : 1u);
         if (c.secondTitle) {

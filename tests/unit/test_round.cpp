@@ -260,7 +260,8 @@ TEST_F(RoundTest, PauseResumeAndCounters)
 }
 
 // The modes act when their period has passed since the entry, and each
-// restarts its own clock: the counters show it.
+// restarts its own clock: the counters show it. A flame nobody takes keeps
+// the next one away, however many periods pass.
 TEST_F(RoundTest, TimedModesComeDueOnTheirPeriods)
 {
     game.s.OnePlayer = false;
@@ -275,20 +276,21 @@ TEST_F(RoundTest, TimedModesComeDueOnTheirPeriods)
     AddWall(30, 1);
     PlaceWorm(1, {{2, 10}}, kRight);
     PlaceWorm(2, {{2, 15}}, kRight);
-    fake.randoms = {0.001, 0.999};  // the flame: column 1, row 20
+    // The flame: column 1, row 20; then what a second flame would draw.
+    fake.randoms = {0.001, 0.999, 0.5, 0.5};
 
     struct Seen {
         std::string l3, l4;
-        int flameX;
+        int flameX, flameY;
         bool wallMoved, swapped;
     };
     std::vector<Seen> seen;
     fake.onDoEvents = [&](FakeServices& f) {
         seen.push_back({f.Caption(Ctl::Label3), f.Caption(Ctl::Label4), game.s.FlameX,
-                        game.s.TerrainFree[30][1], Head(1).second == 15});
+                        game.s.FlameY, game.s.TerrainFree[30][1], Head(1).second == 15});
     };
-    RunTicks(16);
-    ASSERT_EQ(seen.size(), 15u);
+    RunTicks(22);
+    ASSERT_EQ(seen.size(), 21u);
     auto tick = [&](int k) { return seen[static_cast<std::size_t>(k - 1)]; };
     EXPECT_EQ(tick(4).l3, "4");
     EXPECT_FALSE(tick(4).swapped);
@@ -303,6 +305,14 @@ TEST_F(RoundTest, TimedModesComeDueOnTheirPeriods)
     EXPECT_FALSE(tick(14).wallMoved);
     EXPECT_EQ(tick(15).l4, "0");
     EXPECT_TRUE(tick(15).wallMoved);
+    // Untaken through the second period: no new flame at 20 s.
+    EXPECT_FALSE(game.s.FlameTaken);
+    for (int k : {19, 20, 21}) {
+        EXPECT_EQ(tick(k).flameX, 0) << "tick " << k;
+        EXPECT_EQ(tick(k).flameY, 380) << "tick " << k;
+    }
+    EXPECT_EQ(fake.randoms.size(), 2u) << "a second flame was drawn";
+    EXPECT_EQ(fake.LookAt(1, 20), Look::Flame);
 }
 
 // The set-up of a new round: lives label, speed, terrain, start cells and

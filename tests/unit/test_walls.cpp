@@ -196,6 +196,47 @@ TEST_F(WallsTest, NeverOntoAWormAWallOrTheBorderAndTheCountHolds)
     }
 }
 
+// The flame does not hold its cell: a wall may land on it and cover the
+// picture. The fire keeps the flame there all the same, and once the wall
+// has moved on (leaving a free-looking cell) the next head there takes it.
+TEST_F(WallsTest, WallOverTheFlameHidesItButTheFlameStaysThere)
+{
+    game.s.WormCount = 2;
+    PlaceWorm(2, {{25, 18}}, kLeft);
+    AddWall(3, 3);
+    Draw(12, 10);
+    game.PlaceFlame();
+    ASSERT_EQ(fake.LookAt(12, 10), Look::Flame);
+
+    // Onto the flame, found there again by the scan, and kept there by four
+    // draws of its own cell.
+    Draw(12, 10);
+    for (int i = 0; i < 4; ++i) Draw(12, 10);
+    game.ShiftWalls();
+    EXPECT_EQ(Walls(), (std::set<std::pair<int, int>>{{12, 10}}));
+    EXPECT_EQ(fake.LookAt(12, 10), Look::Wall);
+    EXPECT_EQ(game.s.FlameX, XOf(12));
+    EXPECT_EQ(game.s.FlameY, YOf(10));
+    EXPECT_FALSE(game.s.FlameTaken) << "the flame still waits";
+
+    // Away again: the cell shows free, the flame is still live there.
+    Draw(2, 2);
+    game.ShiftWalls();
+    EXPECT_EQ(Walls(), (std::set<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(fake.LookAt(12, 10), Look::Free);
+    ASSERT_TRUE(fake.randoms.empty());
+
+    PlaceWorm(1, {{11, 10}}, kRight);
+    fake.now = 70 * kTicksPerSecond;
+    game.s.X(2, 1) = game.s.X(1, 1);
+    game.s.Y(2, 1) = game.s.Y(1, 1);
+    game.s.WormLen[1] = 2;
+    game.StepWorm(1);
+    EXPECT_EQ(game.s.FireHolder, 1);
+    EXPECT_EQ(game.s.FireHoldStart, 70 * kTicksPerSecond);
+    EXPECT_TRUE(game.s.FlameTaken);
+}
+
 TEST_F(WallsTest, NoWallsNothingHappens)
 {
     game.BuildTerrain(0);
