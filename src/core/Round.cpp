@@ -7,27 +7,6 @@ namespace zz {
 
 namespace {
 
-// No fire is running at the start of play: 5 s after this reading are long
-// gone whatever the clock says.
-constexpr Ticks kNoFireYet = -6 * kTicksPerSecond;
-constexpr std::int16_t kNoFlame = -10;
-
-// The controls that Command1_Click locks for a whole game.
-void LockSetUp(WindowServices& ws)
-{
-    ws.SetEnabled(Ctl::Option1, false);
-    ws.SetEnabled(Ctl::Option2, false);
-    ws.SetEnabled(Ctl::HScroll1, false);
-    ws.SetEnabled(Ctl::mnuniveau, false);
-    ws.SetEnabled(Ctl::Command1, false);
-    ws.SetEnabled(Ctl::mnuterrain, false);
-    ws.SetEnabled(Ctl::mnupartie, false);
-    ws.SetVisible(Ctl::Check1, false);
-    ws.SetVisible(Ctl::Check2, false);
-    ws.SetVisible(Ctl::Check3, false);
-    ws.SetEnabled(Ctl::mnuchangg, false);
-}
-
 // Erases a worm's tail cell and gives it back to the board.
 void Retract(Game& g, int w)
 {
@@ -66,6 +45,16 @@ struct SetUpGuard {
 };
 
 }  // namespace
+
+void LockSetUp(WindowServices& ws, bool locked)
+{
+    for (const SetUpControl& c : kSetUpControls) {
+        if (c.hidden)
+            ws.SetVisible(c.ctl, !locked);
+        else
+            ws.SetEnabled(c.ctl, !locked);
+    }
+}
 
 void Game::Command1_Click()
 {
@@ -129,7 +118,7 @@ void Game::Command1_Click()
         const std::int16_t dir = x < kCols / 2 * kCell ? kRight : kLeft;
         s.WantDir[1] = s.WormDir[1] = s.PrevDir[1] = dir;
 
-        LockSetUp(ws);
+        LockSetUp(ws, true);
     }
     PlayRound();
 }

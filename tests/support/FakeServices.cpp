@@ -27,7 +27,8 @@ const char* LookName(Look l)
 Colour FakeFlamePixel(int x, int y) { return (x + y) % 2 ? 0x0000FF : 0x00FFFF; }
 
 FakeServices::FakeServices()
-    : form1_(kForm1ClientWidth * kForm1ClientHeight, kWhite), picture1_(600 * 400, kWhite)
+    : form1_(kForm1ClientWidth * kForm1ClientHeight, kWhite),
+      picture1_(kBoardWidth * kBoardHeight, kWhite)
 {
     for (const CtlSpec& place : kControls) {
         ControlState st;
@@ -47,8 +48,14 @@ void FakeServices::SetValue(Ctl c, int value)
     if (value == 1 && c == Ctl::Option2) ctl(Ctl::Option1).value = 0;
 }
 
-int FakeServices::width(Surface s) const { return s == Surface::Form1 ? kForm1ClientWidth : 600; }
-int FakeServices::height(Surface s) const { return s == Surface::Form1 ? kForm1ClientHeight : 400; }
+int FakeServices::width(Surface s) const
+{
+    return s == Surface::Form1 ? kForm1ClientWidth : kBoardWidth;
+}
+int FakeServices::height(Surface s) const
+{
+    return s == Surface::Form1 ? kForm1ClientHeight : kBoardHeight;
+}
 
 void FakeServices::Put(Surface s, int x, int y, Colour c)
 {
@@ -59,8 +66,8 @@ void FakeServices::Put(Surface s, int x, int y, Colour c)
 void FakeServices::Touch(Surface s, int x1, int y1, int x2, int y2)
 {
     if (s != Surface::Picture1) return;
-    for (int y = std::max(y1, 0) / kCell; y * kCell < std::min(y2, 400); ++y)
-        for (int x = std::max(x1, 0) / kCell; x * kCell < std::min(x2, 600); ++x)
+    for (int y = std::max(y1, 0) / kCell; y * kCell < std::min(y2, kBoardHeight); ++y)
+        for (int x = std::max(x1, 0) / kCell; x * kCell < std::min(x2, kBoardWidth); ++x)
             touched.insert({x + 1, y + 1});
 }
 

@@ -20,9 +20,9 @@ protected:
     {
         game.Form_Load();
         OpenBoard();
-        game.s.FlameX = game.s.FlameY = -10;
+        game.s.FlameX = game.s.FlameY = kNoFlame;
         game.s.FlameTaken = true;
-        game.s.FireHoldStart = -6 * kTicksPerSecond;
+        game.s.FireHoldStart = kNoFireYet;
     }
 
     // Every playing cell free, the border ring taken, no wall.

@@ -81,8 +81,8 @@ struct RefSteering {
         const bool across = straight == 0 || straight == 2;
         const int first = across ? 1 : 0;
         const int second = across ? 3 : 2;
-        const int hc = s.X(1, w) / 20 + 1;
-        const int hr = s.Y(1, w) / 20 + 1;
+        const int hc = ColOf(s.X(1, w));
+        const int hr = RowOf(s.Y(1, w));
         room = {0, 0, 0};
         const bool weigh = s.AheadFree[w] && !s.AlwaysTurn;
         if (weigh) {
@@ -269,8 +269,8 @@ TEST_F(ComputerTest, SidesIntoTheSameRegionGetTheSameCount)
     game.s.AheadFree[2] = game.IsAheadFree(2);
     EXPECT_EQ(game.ChooseDirection(2), kRight);
     EXPECT_EQ(game.s.Room[0], 0);
-    EXPECT_EQ(game.s.Room[1], 600 - 3);
-    EXPECT_EQ(game.s.Room[2], 600 - 3);
+    EXPECT_EQ(game.s.Room[1], kCols * kRows - 3);
+    EXPECT_EQ(game.s.Room[2], kCols * kRows - 3);
 }
 
 // The flame is not on the board: its cell is room like any free cell.

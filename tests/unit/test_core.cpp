@@ -15,7 +15,7 @@ protected:
     {
         game.Form_Load();
         OpenBoard(game.s);
-        game.s.FlameX = game.s.FlameY = -10;
+        game.s.FlameX = game.s.FlameY = kNoFlame;
     }
 
     // Lays worm w down along the given cells, head first, as the round would.
@@ -187,7 +187,7 @@ TEST_F(CoreTest, StepOntoTheFlameHandsOverTheFire)
     EXPECT_EQ(fake.LookAt(6, 5), Look::Head);
 
     // No flame: nothing to take.
-    game.s.FlameX = game.s.FlameY = -10;
+    game.s.FlameX = game.s.FlameY = kNoFlame;
     game.s.FireHolder = 0;
     Advance(2);
     EXPECT_EQ(game.s.FireHolder, 0);

@@ -218,7 +218,7 @@ TEST_F(RoundTest, PauseResumeAndCounters)
     fake.decimalPoint = ",";
     fake.clockStepPerPoll = 2500;  // a quarter second a tick
     fake.now = 1000 * kTicksPerSecond;
-    fake.randoms = {4.5 / 30, 9.5 / 20};
+    fake.randoms = {4.5 / kCols, 9.5 / kRows};
     std::vector<std::string> label3, label4, label8;
     std::vector<std::string> during;
     fake.onDoEvents = [&](FakeServices& f) {
@@ -297,7 +297,7 @@ TEST_F(RoundTest, TimedModesComeDueOnTheirPeriods)
     EXPECT_EQ(tick(6).l3, "1");
     EXPECT_EQ(tick(10).l3, "0");
     EXPECT_FALSE(tick(10).swapped);  // exchanged back
-    EXPECT_EQ(tick(9).flameX, -10);
+    EXPECT_EQ(tick(9).flameX, kNoFlame);
     EXPECT_EQ(tick(10).flameX, 0);
     EXPECT_EQ(tick(14).l4, "14");
     EXPECT_FALSE(tick(14).wallMoved);
@@ -314,7 +314,8 @@ TEST_F(RoundTest, NewRoundSetUp)
     game.s.WormCount = 8;
     game.s.PressUp[1] = true;  // left over from the last round
     // Worm 1's draws: worm 2's start cell, a wall, then a free cell.
-    fake.randoms = {29.5 / 30, 19.5 / 20, 2.5 / 30, 3.5 / 20, 14.5 / 30, 9.5 / 20};
+    fake.randoms = {29.5 / kCols, 19.5 / kRows, 2.5 / kCols,
+                    3.5 / kRows,  14.5 / kCols, 9.5 / kRows};
     long pumpsBeforeTick = -1;
     fake.onPoll = [&](FakeServices& f) {
         if (pumpsBeforeTick < 0) pumpsBeforeTick = f.doEvents;
@@ -396,7 +397,7 @@ TEST_F(RoundTest, PlayerStartDirection)
     } cases[] = {{1, kRight, 2}, {15, kRight, 16}, {16, kLeft, 15}, {30, kLeft, 29}};
     for (const auto& c : cases) {
         game.mnunewgame_Click();
-        fake.randoms = {(c.col - 0.5) / 30, 7.5 / 20};
+        fake.randoms = {(c.col - 0.5) / kCols, 7.5 / kRows};
         fake.keysDown.insert(vk::Escape);
         game.Command1_Click();
         EXPECT_EQ(game.s.WormDir[1], c.dir) << c.col;
@@ -411,7 +412,7 @@ TEST_F(RoundTest, SetUpPollSwallowsPressesButCannotPause)
 {
     game.s.ComputerDir[2] = kUp;
     fake.keysTapped = {vk::Escape, vk::Up};
-    fake.randoms = {4.5 / 30, 9.5 / 20};
+    fake.randoms = {4.5 / kCols, 9.5 / kRows};
     PauseAtTick(2);
     game.Command1_Click();
     EXPECT_EQ(fake.doEvents, 2 + 1);  // the set-up pumps, then tick 1's
@@ -452,7 +453,7 @@ TEST_F(RoundTest, BurningThroughInTheLoop)
         g.s.FireOn = true;
         g.s.FirePeriod = 5;
         f.clockStepPerPoll = kTicksPerSecond;
-        f.randoms = {8.5 / 30, 9.5 / 20};  // the flame at (9, 10)
+        f.randoms = {8.5 / kCols, 9.5 / kRows};  // the flame at (9, 10)
 
         auto lay = [&](int w, Cells cells, std::int16_t dir) {
             int seg = 0;
