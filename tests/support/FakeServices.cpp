@@ -175,6 +175,34 @@ Colour FakeServices::PixelAt(Surface s, int x, int y) const
     return pixels(s)[static_cast<std::size_t>(y * width(s) + x)];
 }
 
+std::string FakeServices::ScreenText() const
+{
+    std::string text;
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            const Look look = LookAt(c, r);
+            const Colour centre = CentreColour(c, r);
+            int worm = 0;
+            for (int w = 1; w <= kMaxWorms; ++w)
+                if (kWormColours[w] == centre) worm = w;
+            text += LookChar(look, worm);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string BoardReport(const GameState& s, const FakeServices& fake)
+{
+    const std::string record = BoardText(s);
+    const std::string screen = fake.ScreenText();
+    const std::size_t line = kCols + 1;
+    std::string out = "record" + std::string(kCols - 6 + 2, ' ') + "screen\n";
+    for (std::size_t i = 0; i + line <= record.size(); i += line)
+        out += record.substr(i, kCols) + "  " + screen.substr(i, line);
+    return out;
+}
+
 Colour FakeServices::CentreColour(int col, int row) const
 {
     return PixelAt(Surface::Picture1, XOf(col) + 10, YOf(row) + 10);

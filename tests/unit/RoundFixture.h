@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +77,12 @@ protected:
                 out += std::string(SpecOf(c.ctl).name) + "(shown) ";
         if (fake.Visible(Ctl::Label1)) out += "Label1(shown) ";
         return out + "[" + fake.Caption(Ctl::Command1) + "]";
+    }
+
+    // A failing test shows the board: the record's beside the painted one.
+    void TearDown() override
+    {
+        if (HasFailure()) std::cout << BoardReport(game.s, fake);
     }
 
     FakeServices fake;

@@ -2,6 +2,8 @@
 // board's cell drawing.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "FakeServices.h"
 #include "Layouts.h"
 #include "core/Game.h"
@@ -34,6 +36,12 @@ protected:
         }
         ++game.s.WormLen[w];
         game.StepWorm(w);
+    }
+
+    // A failing test shows the board: the record's beside the painted one.
+    void TearDown() override
+    {
+        if (HasFailure()) std::cout << BoardReport(game.s, fake);
     }
 
     FakeServices fake;
