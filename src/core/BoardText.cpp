@@ -4,24 +4,26 @@
 
 namespace zz {
 
+namespace {
+struct LookText {
+    char ch;  // '0' and 'a' stand for the digit and letter of the worm
+    const char* name;
+};
+// In the order of Look.
+constexpr LookText kLookTexts[] = {{'.', "Free"}, {'#', "Wall"},  {'0', "Head"},
+                                   {'a', "Body"}, {'F', "Flame"}, {'?', "Other"}};
+const LookText& TextOf(Look look) { return kLookTexts[static_cast<int>(look)]; }
+}  // namespace
+
 char LookChar(Look look, int worm)
 {
-    const bool known = worm >= 1 && worm <= kMaxWorms;
-    switch (look) {
-        case Look::Free:
-            return '.';
-        case Look::Wall:
-            return '#';
-        case Look::Head:
-            return known ? static_cast<char>('0' + worm) : '?';
-        case Look::Body:
-            return known ? static_cast<char>('a' + worm - 1) : '?';
-        case Look::Flame:
-            return 'F';
-        default:
-            return '?';
-    }
+    const char ch = TextOf(look).ch;
+    if (look != Look::Head && look != Look::Body) return ch;
+    if (worm < 1 || worm > kMaxWorms) return '?';
+    return static_cast<char>(look == Look::Head ? ch + worm : ch + worm - 1);
 }
+
+const char* LookName(Look look) { return TextOf(look).name; }
 
 std::string BoardText(const GameState& s)
 {

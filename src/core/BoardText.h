@@ -17,6 +17,8 @@ enum class Look { Free, Wall, Head, Body, Flame, Other };
 
 // The character of a look; `worm` (1-8) names the worm of a head or body.
 char LookChar(Look look, int worm = 0);
+// The name of a look ("Free", "Wall" ...), for messages.
+const char* LookName(Look look);
 
 // The board as the record holds it: walls from TerrainFree, the waiting
 // flame, the living worms (heads over bodies). A cell where the record

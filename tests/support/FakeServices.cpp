@@ -6,24 +6,6 @@
 
 namespace zz {
 
-const char* LookName(Look l)
-{
-    switch (l) {
-        case Look::Free:
-            return "Free";
-        case Look::Wall:
-            return "Wall";
-        case Look::Head:
-            return "Head";
-        case Look::Body:
-            return "Body";
-        case Look::Flame:
-            return "Flame";
-        default:
-            return "Other";
-    }
-}
-
 Colour FakeFlamePixel(int x, int y) { return (x + y) % 2 ? 0x0000FF : 0x00FFFF; }
 
 FakeServices::FakeServices()

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -18,7 +19,8 @@
 
 namespace zz {
 
-const char* LookName(Look l);
+// Looks print by name in a failing check.
+inline std::ostream& operator<<(std::ostream& out, Look l) { return out << LookName(l); }
 
 struct ControlState {
     std::string caption;
