@@ -114,7 +114,7 @@ protected:
             for (int r = 1; r <= kRows; ++r)
                 if (u(rng) < density) game.s.Board[c][r] = false;
         game.s.WormCount = 8;
-        for (int w = 2; w <= 8; ++w) {
+        for (int w = 2; w <= kMaxWorms; ++w) {
             int c = 0, r = 0;
             for (int tries = 0; tries < 100; ++tries) {
                 c = std::uniform_int_distribution<int>(1, kCols)(rng);
@@ -142,7 +142,7 @@ protected:
         }
         // Now and then a head's cell left free, which play never does: the
         // counts must still be the recursive fill's.
-        for (int w = 2; w <= 8; ++w)
+        for (int w = 2; w <= kMaxWorms; ++w)
             if (u(rng) < 0.1) game.s.Board[ColOf(game.s.X(1, w))][RowOf(game.s.Y(1, w))] = true;
         game.s.AlwaysTurn = u(rng) < 0.3;
     }
@@ -158,7 +158,7 @@ TEST_F(ComputerTest, CountsMatchTheRecursiveFillOnRandomBoards)
         const double density = densities[seed % std::size(densities)];
         RandomBoard(rng, density);
         const GameState& s = game.s;
-        for (int w = 2; w <= 8; ++w) {
+        for (int w = 2; w <= kMaxWorms; ++w) {
             RefSteering ref{s};
             const int want = ref.Choose(w);
             const int got = game.ChooseDirection(w);

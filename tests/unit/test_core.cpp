@@ -71,7 +71,7 @@ TEST_F(CoreTest, StartUpValues)
 
     const double colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF,
                               0xFF00FF, 0x004080, 0xFFFF00, 0x808000};
-    for (int w = 1; w <= 8; ++w) EXPECT_EQ(s.WormColor[w], colours[w - 1]) << "worm " << w;
+    for (int w = 1; w <= kMaxWorms; ++w) EXPECT_EQ(s.WormColor[w], colours[w - 1]) << "worm " << w;
 
     struct Row {
         int worm, dir, x, y;

@@ -336,7 +336,7 @@ TEST_F(RoundTest, NewRoundSetUp)
     const std::pair<int, int> starts[] = {{0, 0},   {15, 10}, {30, 20}, {1, 20}, {30, 1},
                                           {14, 20}, {16, 1},  {8, 11},  {24, 11}};
     const std::int16_t dirs[] = {0, kRight, kLeft, kUp, kDown, kUp, kDown, kLeft, kLeft};
-    for (int w = 1; w <= 8; ++w) {
+    for (int w = 1; w <= kMaxWorms; ++w) {
         EXPECT_TRUE(game.s.Alive[w]) << w;
         EXPECT_EQ(game.s.WormLen[w], 2) << w;
         EXPECT_EQ(std::make_pair(ColOf(game.s.X(2, w)), RowOf(game.s.Y(2, w))), starts[w]) << w;
@@ -348,10 +348,10 @@ TEST_F(RoundTest, NewRoundSetUp)
 TEST_F(RoundTest, FewerWormsAndTwoPlayers)
 {
     game.s.WormCount = 3;
-    for (int w = 1; w <= 8; ++w) game.s.Alive[w] = true;
+    for (int w = 1; w <= kMaxWorms; ++w) game.s.Alive[w] = true;
     fake.keysDown.insert(vk::Escape);
     game.Command1_Click();
-    for (int w = 4; w <= 8; ++w) EXPECT_FALSE(game.s.Alive[w]) << w;
+    for (int w = 4; w <= kMaxWorms; ++w) EXPECT_FALSE(game.s.Alive[w]) << w;
 
     game.mnunewgame_Click();
     game.Option2_Click();
