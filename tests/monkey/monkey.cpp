@@ -99,10 +99,14 @@ private:
         auto expect = [&](bool ok, const char* what) {
             if (!ok) why += std::string(what) + "; ";
         };
-        for (Ctl c : {Ctl::Option2, Ctl::HScroll1, Ctl::mnuterrain, Ctl::mnuniveau, Ctl::mnuchangg})
-            expect(ws_->Enabled(c) == setUp, "set-up control out of step with Option1");
-        for (Ctl c : {Ctl::Check1, Ctl::Check2, Ctl::Check3})
-            expect(ws_->Visible(c) == checksShown, "check boxes out of step");
+        // Of the controls a round locks, only Command1 and mnupartie come
+        // back between rounds; the rest follow Option1.
+        for (const SetUpControl& c : kSetUpControls) {
+            if (c.hidden)
+                expect(ws_->Visible(c.ctl) == checksShown, "check boxes out of step");
+            else if (c.ctl != Ctl::Command1 && c.ctl != Ctl::mnupartie)
+                expect(ws_->Enabled(c.ctl) == setUp, "set-up control out of step with Option1");
+        }
         expect(checksShown == setUp, "check boxes shown outside set-up");
         const bool running = inRound_ && !ws_->Enabled(Ctl::Command1);
         if (running) {
