@@ -1,5 +1,6 @@
 #include "Replay.h"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
