@@ -92,7 +92,7 @@ void BM_ChooseDirectionCrowdedCross(benchmark::State& state)
     g.BuildTerrain(3);
     g.s.WormCount = 8;
     std::mt19937 rng(7);
-    for (int w = 2; w <= 8; ++w) {
+    for (int w = 2; w <= kMaxWorms; ++w) {
         const StartRecord& st = kStartTable[w];
         LayWorm(g.s, w, ColOf(st.x), RowOf(st.y), st.wormDir, 45, rng);
         g.s.AheadFree[w] = g.IsAheadFree(w);

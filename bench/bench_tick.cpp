@@ -26,7 +26,7 @@ void BM_Tick(benchmark::State& state)
     fake->clockStepPerPoll = 100;
     // The player's start cell, where the round lasts long enough without
     // anyone steering.
-    fake->randoms = {7.5 / 30, 8.5 / 20};
+    fake->randoms = {7.5 / kCols, 8.5 / kRows};
 
     // A round paused after its first tick: every run resumes it from there.
     fake->keysDown.insert(vk::Escape);

@@ -4,6 +4,7 @@
 // board, modes, shell).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,8 +15,38 @@ namespace zz {
 
 // How long a fire lasts after the flame is taken.
 inline constexpr Ticks kFireLength = 5 * kTicksPerSecond;
+// FireHoldStart when no fire is running: a fire taken at this reading would
+// be long over whatever the clock says.
+inline constexpr Ticks kNoFireYet = -6 * kTicksPerSecond;
+// FlameX and FlameY when no flame waits on the board.
+inline constexpr std::int16_t kNoFlame = -10;
 // PlaceFlame gives up at this attempt.
 inline constexpr int kFlameAttempts = 300;
+
+// The controls that a round locks for a whole game, in the order they are
+// locked: Command1_Click locks them before the first round, EndRound gives
+// back only Command1 and mnupartie between rounds, and ResetGame unlocks
+// them all. A check box is hidden rather than disabled.
+struct SetUpControl {
+    Ctl ctl;
+    bool hidden;  // locked by hiding it
+};
+inline constexpr std::array<SetUpControl, 11> kSetUpControls{{
+    {Ctl::Option1, false},
+    {Ctl::Option2, false},
+    {Ctl::HScroll1, false},
+    {Ctl::mnuniveau, false},
+    {Ctl::Command1, false},
+    {Ctl::mnuterrain, false},
+    {Ctl::mnupartie, false},
+    {Ctl::Check1, true},
+    {Ctl::Check2, true},
+    {Ctl::Check3, true},
+    {Ctl::mnuchangg, false},
+}};
+
+// Locks (disables or hides) or unlocks every control of kSetUpControls.
+void LockSetUp(WindowServices& ws, bool locked);
 
 // Decimal text of an elapsed time: at most four decimals, no trailing zeros.
 std::string ElapsedText(Ticks t, const std::string& decimalPoint);

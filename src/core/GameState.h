@@ -16,6 +16,12 @@ inline constexpr int kMaxSegments = 1000;
 inline constexpr int kCols = 30;
 inline constexpr int kRows = 20;
 inline constexpr int kCell = 20;  // a cell is 20 x 20 pixels
+// The board's drawing area, Picture1: 600 x 400 pixels.
+inline constexpr int kBoardWidth = kCols * kCell;
+inline constexpr int kBoardHeight = kRows * kCell;
+static_assert(SpecOf(Ctl::Picture1).width == kBoardWidth &&
+                  SpecOf(Ctl::Picture1).height == kBoardHeight,
+              "Picture1 holds the board's cells exactly");
 
 // Directions.
 inline constexpr std::int16_t kRight = 0;

@@ -1,4 +1,55 @@
 // Starting and resuming a round, and the round loop.
+//
+// HOW THE ROUND LOOP IS RE-ENTERED (read this before changing anything that
+// runs during a round)
+//
+// There is one thread and no timer: a round runs inside Command1_Click, the
+// handler of the "Jouer" button, and the window only handles its events
+// when the game pumps them (ws.DoEvents) or shows a modal box.
+//
+// 1. Where events are pumped.
+//    - Command1_Click, new round: once (two players) or twice (one player)
+//      before the terrain is built, while the set-up controls and the
+//      button are still enabled. settingUpRound_ makes a click on "Jouer"
+//      (or Return/Space on the focused button) landing there do nothing.
+//    - PlayRound: exactly once per tick, at the end of the tick (after the
+//      timed modes and the counters). Nowhere else: the keyboard polls only
+//      read keys (EndPoll paces, it does not pump), and the round-over and
+//      pause exits leave before the pump.
+//    - Every message box (EndRound's results, the leaving dialog) runs a
+//      nested event loop of its own; the round stands still meanwhile, and
+//      the box is modal, so no other handler of the game runs under it.
+//
+// 2. Which handlers can run in the round's pump. Before the first tick,
+//    LockSetUp disables or hides every control in kSetUpControls (Game.h):
+//    the options, the speed bar, the "Niveau", "Terrain", "Modes" and
+//    "Partie" menus and Command1 itself. So inside the pump no set-up
+//    handler, no "Jouer", no "Nouvelle Partie" and no "Quitter" can run;
+//    what is left is:
+//    - the close request of the main window (Form_QueryUnload), which shows
+//      the leaving dialog from inside the pump;
+//    - the key filter of the Qt layer, which only latches presses for the
+//      next ReadKeys (Escape among them: it sets PauseAsked there, and the
+//      loop returns at the pause step of that tick);
+//    - the rules window's own events, when it was left open.
+//    Nothing that runs there changes the record, so a tick resumes exactly
+//    where it stopped.
+//
+// 3. How leaving works from inside a round. The leaving dialog answered
+//    "Non" returns into the pump and the next tick follows. "Oui" calls
+//    ws.EndProgram(), which never returns: the Qt layer hides the windows
+//    and ends the process with status 0 at once, so no game code, handler
+//    or destructor runs after it, and the round is never unwound (the test
+//    fake throws ProgramEnded instead, which no game code catches).
+//
+// 4. Leaving the loop the ordinary ways. PlayRound returns (a) after
+//    EndRound, when IsRoundOver answers true after a retraction or a burn;
+//    EndRound gives back only Command1 and mnupartie, or unlocks everything
+//    through ResetGame; or (b) at the pause step, with PauseAsked still set,
+//    Command1 reading "Reprendre" and mnupartie enabled. While paused or
+//    between rounds the loop is not on the stack: "Reprendre" calls
+//    PlayRound again (its entry sees PauseAsked and resumes), and "Nouvelle
+//    Partie" abandons the paused round through ResetGame.
 #include <string>
 
 #include "core/Game.h"
@@ -6,27 +57,6 @@
 namespace zz {
 
 namespace {
-
-// No fire is running at the start of play: 5 s after this reading are long
-// gone whatever the clock says.
-constexpr Ticks kNoFireYet = -6 * kTicksPerSecond;
-constexpr std::int16_t kNoFlame = -10;
-
-// The controls that Command1_Click locks for a whole game.
-void LockSetUp(WindowServices& ws)
-{
-    ws.SetEnabled(Ctl::Option1, false);
-    ws.SetEnabled(Ctl::Option2, false);
-    ws.SetEnabled(Ctl::HScroll1, false);
-    ws.SetEnabled(Ctl::mnuniveau, false);
-    ws.SetEnabled(Ctl::Command1, false);
-    ws.SetEnabled(Ctl::mnuterrain, false);
-    ws.SetEnabled(Ctl::mnupartie, false);
-    ws.SetVisible(Ctl::Check1, false);
-    ws.SetVisible(Ctl::Check2, false);
-    ws.SetVisible(Ctl::Check3, false);
-    ws.SetEnabled(Ctl::mnuchangg, false);
-}
 
 // Erases a worm's tail cell and gives it back to the board.
 void Retract(Game& g, int w)
@@ -66,6 +96,16 @@ struct SetUpGuard {
 };
 
 }  // namespace
+
+void LockSetUp(WindowServices& ws, bool locked)
+{
+    for (const SetUpControl& c : kSetUpControls) {
+        if (c.hidden)
+            ws.SetVisible(c.ctl, !locked);
+        else
+            ws.SetEnabled(c.ctl, !locked);
+    }
+}
 
 void Game::Command1_Click()
 {
@@ -129,7 +169,7 @@ void Game::Command1_Click()
         const std::int16_t dir = x < kCols / 2 * kCell ? kRight : kLeft;
         s.WantDir[1] = s.WormDir[1] = s.PrevDir[1] = dir;
 
-        LockSetUp(ws);
+        LockSetUp(ws, true);
     }
     PlayRound();
 }
@@ -230,6 +270,7 @@ void Game::PlayRound()
 
         TimedModes();
         ShowCounters();
+        // The round's one event pump: see the rules at the top of this file.
         ws.DoEvents();
     }
 }

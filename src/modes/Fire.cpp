@@ -14,8 +14,8 @@ void Game::PlaceFlame()
         // A nearly full board: give up quietly, the next period tries again.
         // The cell of the last draw is not looked at.
         if (attempt >= kFlameAttempts) {
-            s.FlameX = -10;
-            s.FlameY = -10;
+            s.FlameX = kNoFlame;
+            s.FlameY = kNoFlame;
             return;
         }
         if (s.Board[col][row]) break;

@@ -1,14 +1,56 @@
 // Handlers of the set-up controls and of the "Niveau" and "Modes" menus:
 // they record the player's choice and move the check marks, nothing more.
+#include <span>
+#include <utility>
+
 #include "core/Game.h"
 
 namespace zz {
 
 namespace {
-// Moves the check mark of a group of menu items onto `chosen`.
-void CheckOnly(WindowServices& ws, std::initializer_list<Ctl> group, Ctl chosen)
+
+// A menu item that picks one value of a setting: what it records, and the
+// items of its group, whose check marks move together onto the chosen one.
+struct MenuChoice {
+    Ctl item;
+    std::span<const Ctl> group;
+    void (*record)(GameState&);
+};
+
+constexpr Ctl kLevels[] = {Ctl::mnuhard, Ctl::mnudubic, Ctl::mnuzarbi};
+constexpr Ctl kInversionPeriods[] = {Ctl::mnufifteen, Ctl::mnufive, Ctl::mnuten};
+constexpr Ctl kWallsPeriods[] = {Ctl::mnu10w, Ctl::mnu15w, Ctl::mnu5w};
+constexpr Ctl kFirePeriods[] = {Ctl::mnuf5f, Ctl::mnuf10f, Ctl::mnuf15f};
+constexpr Ctl kWallShifts[] = {Ctl::mnuchangealea, Ctl::mnuchangeregular};
+
+// clang-format off
+constexpr MenuChoice kMenuChoices[] = {
+    {Ctl::mnudubic,         kLevels,           [](GameState& s) { s.PlanEveryTick = false; s.AlwaysTurn = false; }},
+    {Ctl::mnuhard,          kLevels,           [](GameState& s) { s.PlanEveryTick = true;  s.AlwaysTurn = false; }},
+    {Ctl::mnuzarbi,         kLevels,           [](GameState& s) { s.PlanEveryTick = true;  s.AlwaysTurn = true; }},
+    {Ctl::mnufive,          kInversionPeriods, [](GameState& s) { s.InversionPeriod = 5; }},
+    {Ctl::mnuten,           kInversionPeriods, [](GameState& s) { s.InversionPeriod = 10; }},
+    {Ctl::mnufifteen,       kInversionPeriods, [](GameState& s) { s.InversionPeriod = 15; }},
+    {Ctl::mnu5w,            kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 5; }},
+    {Ctl::mnu10w,           kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 10; }},
+    {Ctl::mnu15w,           kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 15; }},
+    {Ctl::mnuf5f,           kFirePeriods,      [](GameState& s) { s.FirePeriod = 5; }},
+    {Ctl::mnuf10f,          kFirePeriods,      [](GameState& s) { s.FirePeriod = 10; }},
+    {Ctl::mnuf15f,          kFirePeriods,      [](GameState& s) { s.FirePeriod = 15; }},
+    {Ctl::mnuchangealea,    kWallShifts,       [](GameState& s) { s.WallsRandom = true; }},
+    {Ctl::mnuchangeregular, kWallShifts,       [](GameState& s) { s.WallsRandom = false; }},
+};
+// clang-format on
+
+// Records the choice of `item` and moves its group's check mark onto it.
+void Choose(Game& g, Ctl item)
 {
-    for (Ctl c : group) ws.SetChecked(c, c == chosen);
+    for (const MenuChoice& m : kMenuChoices) {
+        if (m.item != item) continue;
+        m.record(g.s);
+        for (Ctl c : m.group) g.ws.SetChecked(c, c == item);
+        return;
+    }
 }
 
 // A check box's value after the click: 1 sets the flag, 0 clears it, and
@@ -36,83 +78,20 @@ void Game::Check3_Click() { FollowBox(ws, Ctl::Check3, s.FireOn); }
 void Game::Option1_Click() { s.OnePlayer = true; }
 void Game::Option2_Click() { s.OnePlayer = false; }
 
-void Game::mnudubic_Click()
-{
-    s.PlanEveryTick = false;
-    s.AlwaysTurn = false;
-    CheckOnly(ws, {Ctl::mnuhard, Ctl::mnudubic, Ctl::mnuzarbi}, Ctl::mnudubic);
-}
-void Game::mnuhard_Click()
-{
-    s.PlanEveryTick = true;
-    s.AlwaysTurn = false;
-    CheckOnly(ws, {Ctl::mnuhard, Ctl::mnudubic, Ctl::mnuzarbi}, Ctl::mnuhard);
-}
-void Game::mnuzarbi_Click()
-{
-    s.PlanEveryTick = true;
-    s.AlwaysTurn = true;
-    CheckOnly(ws, {Ctl::mnuhard, Ctl::mnudubic, Ctl::mnuzarbi}, Ctl::mnuzarbi);
-}
-
-void Game::mnufive_Click()
-{
-    s.InversionPeriod = 5;
-    CheckOnly(ws, {Ctl::mnufifteen, Ctl::mnufive, Ctl::mnuten}, Ctl::mnufive);
-}
-void Game::mnuten_Click()
-{
-    s.InversionPeriod = 10;
-    CheckOnly(ws, {Ctl::mnufifteen, Ctl::mnufive, Ctl::mnuten}, Ctl::mnuten);
-}
-void Game::mnufifteen_Click()
-{
-    s.InversionPeriod = 15;
-    CheckOnly(ws, {Ctl::mnufifteen, Ctl::mnufive, Ctl::mnuten}, Ctl::mnufifteen);
-}
-
-void Game::mnu5w_Click()
-{
-    s.WallsPeriod = 5;
-    CheckOnly(ws, {Ctl::mnu10w, Ctl::mnu15w, Ctl::mnu5w}, Ctl::mnu5w);
-}
-void Game::mnu10w_Click()
-{
-    s.WallsPeriod = 10;
-    CheckOnly(ws, {Ctl::mnu10w, Ctl::mnu15w, Ctl::mnu5w}, Ctl::mnu10w);
-}
-void Game::mnu15w_Click()
-{
-    s.WallsPeriod = 15;
-    CheckOnly(ws, {Ctl::mnu10w, Ctl::mnu15w, Ctl::mnu5w}, Ctl::mnu15w);
-}
-
-void Game::mnuf5f_Click()
-{
-    CheckOnly(ws, {Ctl::mnuf5f, Ctl::mnuf10f, Ctl::mnuf15f}, Ctl::mnuf5f);
-    s.FirePeriod = 5;
-}
-void Game::mnuf10f_Click()
-{
-    CheckOnly(ws, {Ctl::mnuf5f, Ctl::mnuf10f, Ctl::mnuf15f}, Ctl::mnuf10f);
-    s.FirePeriod = 10;
-}
-void Game::mnuf15f_Click()
-{
-    CheckOnly(ws, {Ctl::mnuf5f, Ctl::mnuf10f, Ctl::mnuf15f}, Ctl::mnuf15f);
-    s.FirePeriod = 15;
-}
-
-void Game::mnuchangealea_Click()
-{
-    CheckOnly(ws, {Ctl::mnuchangealea, Ctl::mnuchangeregular}, Ctl::mnuchangealea);
-    s.WallsRandom = true;
-}
-void Game::mnuchangeregular_Click()
-{
-    CheckOnly(ws, {Ctl::mnuchangealea, Ctl::mnuchangeregular}, Ctl::mnuchangeregular);
-    s.WallsRandom = false;
-}
+void Game::mnudubic_Click() { Choose(*this, Ctl::mnudubic); }
+void Game::mnuhard_Click() { Choose(*this, Ctl::mnuhard); }
+void Game::mnuzarbi_Click() { Choose(*this, Ctl::mnuzarbi); }
+void Game::mnufive_Click() { Choose(*this, Ctl::mnufive); }
+void Game::mnuten_Click() { Choose(*this, Ctl::mnuten); }
+void Game::mnufifteen_Click() { Choose(*this, Ctl::mnufifteen); }
+void Game::mnu5w_Click() { Choose(*this, Ctl::mnu5w); }
+void Game::mnu10w_Click() { Choose(*this, Ctl::mnu10w); }
+void Game::mnu15w_Click() { Choose(*this, Ctl::mnu15w); }
+void Game::mnuf5f_Click() { Choose(*this, Ctl::mnuf5f); }
+void Game::mnuf10f_Click() { Choose(*this, Ctl::mnuf10f); }
+void Game::mnuf15f_Click() { Choose(*this, Ctl::mnuf15f); }
+void Game::mnuchangealea_Click() { Choose(*this, Ctl::mnuchangealea); }
+void Game::mnuchangeregular_Click() { Choose(*this, Ctl::mnuchangeregular); }
 
 void Game::mnusettime_Click() { ToggleCounter(ws, Ctl::Label3, Ctl::mnusettime); }
 void Game::mnuwtime_Click() { ToggleCounter(ws, Ctl::Label4, Ctl::mnuwtime); }
@@ -120,100 +99,31 @@ void Game::mnuftime_Click() { ToggleCounter(ws, Ctl::Label8, Ctl::mnuftime); }
 
 void Game::Click(Ctl c)
 {
-    switch (c) {
-        case Ctl::Check1:
-            Check1_Click();
-            break;
-        case Ctl::Check2:
-            Check2_Click();
-            break;
-        case Ctl::Check3:
-            Check3_Click();
-            break;
-        case Ctl::Option1:
-            Option1_Click();
-            break;
-        case Ctl::Option2:
-            Option2_Click();
-            break;
-        case Ctl::Command1:
-            Command1_Click();
-            break;
-        case Ctl::mnunewgame:
-            mnunewgame_Click();
-            break;
-        case Ctl::mnurules:
-            mnurules_Click();
-            break;
-        case Ctl::mnuquit:
-            mnuquit_Click();
-            break;
-        case Ctl::mnuterrain0:
-            mnuterrain0_Click();
-            break;
-        case Ctl::mnuterrain1:
-            mnuterrain1_Click();
-            break;
-        case Ctl::mnuterrain2:
-            mnuterrain2_Click();
-            break;
-        case Ctl::mnuterrain3:
-            mnuterrain3_Click();
-            break;
-        case Ctl::mnudubic:
-            mnudubic_Click();
-            break;
-        case Ctl::mnuhard:
-            mnuhard_Click();
-            break;
-        case Ctl::mnuzarbi:
-            mnuzarbi_Click();
-            break;
-        case Ctl::mnufive:
-            mnufive_Click();
-            break;
-        case Ctl::mnuten:
-            mnuten_Click();
-            break;
-        case Ctl::mnufifteen:
-            mnufifteen_Click();
-            break;
-        case Ctl::mnusettime:
-            mnusettime_Click();
-            break;
-        case Ctl::mnu5w:
-            mnu5w_Click();
-            break;
-        case Ctl::mnu10w:
-            mnu10w_Click();
-            break;
-        case Ctl::mnu15w:
-            mnu15w_Click();
-            break;
-        case Ctl::mnuwtime:
-            mnuwtime_Click();
-            break;
-        case Ctl::mnuchangealea:
-            mnuchangealea_Click();
-            break;
-        case Ctl::mnuchangeregular:
-            mnuchangeregular_Click();
-            break;
-        case Ctl::mnuf5f:
-            mnuf5f_Click();
-            break;
-        case Ctl::mnuf10f:
-            mnuf10f_Click();
-            break;
-        case Ctl::mnuf15f:
-            mnuf15f_Click();
-            break;
-        case Ctl::mnuftime:
-            mnuftime_Click();
-            break;
-        default:
-            break;
-    }
+    // clang-format off
+    // The handlers that are not menu choices.
+    static constexpr std::pair<Ctl, void (Game::*)()> kHandlers[] = {
+        {Ctl::Check1,      &Game::Check1_Click},
+        {Ctl::Check2,      &Game::Check2_Click},
+        {Ctl::Check3,      &Game::Check3_Click},
+        {Ctl::Option1,     &Game::Option1_Click},
+        {Ctl::Option2,     &Game::Option2_Click},
+        {Ctl::Command1,    &Game::Command1_Click},
+        {Ctl::mnunewgame,  &Game::mnunewgame_Click},
+        {Ctl::mnurules,    &Game::mnurules_Click},
+        {Ctl::mnuquit,     &Game::mnuquit_Click},
+        {Ctl::mnuterrain0, &Game::mnuterrain0_Click},
+        {Ctl::mnuterrain1, &Game::mnuterrain1_Click},
+        {Ctl::mnuterrain2, &Game::mnuterrain2_Click},
+        {Ctl::mnuterrain3, &Game::mnuterrain3_Click},
+        {Ctl::mnusettime,  &Game::mnusettime_Click},
+        {Ctl::mnuwtime,    &Game::mnuwtime_Click},
+        {Ctl::mnuftime,    &Game::mnuftime_Click},
+    };
+    // clang-format on
+    for (const MenuChoice& m : kMenuChoices)
+        if (m.item == c) return Choose(*this, c);
+    for (const auto& [ctl, handler] : kHandlers)
+        if (ctl == c) return (this->*handler)();
 }
 
 }  // namespace zz

@@ -40,7 +40,7 @@ bool Game::ShowRoundResult()
         text =
             "Toi ! Gagner ? Ca m'étonnerais beaucoup ! Mais tu vas vite comprendre que tu "
             "n'auras pas toujours autant de chance...";
-    } else if (s.WormCount < 8) {
+    } else if (s.WormCount < kMaxWorms) {
         text = "L'ordinateur a encore gagné ! Et oui !";
     } else {
         title = "Per      du :";
@@ -79,17 +79,7 @@ void Game::EndRound()
 void Game::ResetGame()
 {
     ws.SetVisible(Ctl::Label1, false);
-    ws.SetEnabled(Ctl::Option1, true);
-    ws.SetEnabled(Ctl::Option2, true);
-    ws.SetEnabled(Ctl::HScroll1, true);
-    ws.SetEnabled(Ctl::mnuniveau, true);
-    ws.SetEnabled(Ctl::Command1, true);
-    ws.SetEnabled(Ctl::mnuterrain, true);
-    ws.SetEnabled(Ctl::mnupartie, true);
-    ws.SetVisible(Ctl::Check1, true);
-    ws.SetVisible(Ctl::Check2, true);
-    ws.SetVisible(Ctl::Check3, true);
-    ws.SetEnabled(Ctl::mnuchangg, true);
+    LockSetUp(ws, false);
     ws.SetCaption(Ctl::Label3, "");
     ws.SetCaption(Ctl::Label4, "");
     s.WormCount = 2;

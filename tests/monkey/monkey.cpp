@@ -4,7 +4,10 @@
 // a watchdog fails the run if the window stops handling events; at the end a
 // close request answered "Yes" must end the process with status 0.
 //
-// Usage: zz_monkey <seed> <seconds>. Prints MONKEY-FAIL on a fault.
+// Usage: zz_monkey <seed> <actions>: the monkey stops after that many actions
+// (counted as they are taken, so a seed makes the same choices on every
+// run; rounds run in real time, so what the game draws may differ). Prints
+// its seed first, and MONKEY-FAIL with the seed on a fault.
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
@@ -29,18 +32,18 @@ namespace zz {
 namespace {
 
 std::atomic<long> heartbeat{0};
+unsigned monkeySeed = 0;
 
 [[noreturn]] void Fail(const std::string& why)
 {
-    std::printf("MONKEY-FAIL %s\n", why.c_str());
+    std::printf("MONKEY-FAIL seed %u: %s\n", monkeySeed, why.c_str());
     std::fflush(stdout);
     _exit(1);
 }
 
 class Monkey {
 public:
-    Monkey(unsigned seed, int seconds)
-        : rng_(seed), end_(Clock::now() + std::chrono::seconds(seconds))
+    Monkey(unsigned seed, long actions) : rng_(seed), limit_(actions)
     {
         window_.show();
         if (!QTest::qWaitForWindowActive(&window_)) Fail("the window never became active");
@@ -64,8 +67,6 @@ public:
     long actions = 0, rounds = 0, closes = 0, pauses = 0;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     static void connect(QTimer& t, int ms, std::function<void()> f)
     {
         QObject::connect(&t, &QTimer::timeout, f);
@@ -98,10 +99,14 @@ private:
         auto expect = [&](bool ok, const char* what) {
             if (!ok) why += std::string(what) + "; ";
         };
-        for (Ctl c : {Ctl::Option2, Ctl::HScroll1, Ctl::mnuterrain, Ctl::mnuniveau, Ctl::mnuchangg})
-            expect(ws_->Enabled(c) == setUp, "set-up control out of step with Option1");
-        for (Ctl c : {Ctl::Check1, Ctl::Check2, Ctl::Check3})
-            expect(ws_->Visible(c) == checksShown, "check boxes out of step");
+        // Of the controls a round locks, only Command1 and mnupartie come
+        // back between rounds; the rest follow Option1.
+        for (const SetUpControl& c : kSetUpControls) {
+            if (c.hidden)
+                expect(ws_->Visible(c.ctl) == checksShown, "check boxes out of step");
+            else if (c.ctl != Ctl::Command1 && c.ctl != Ctl::mnupartie)
+                expect(ws_->Enabled(c.ctl) == setUp, "set-up control out of step with Option1");
+        }
         expect(checksShown == setUp, "check boxes shown outside set-up");
         const bool running = inRound_ && !ws_->Enabled(Ctl::Command1);
         if (running) {
@@ -160,7 +165,7 @@ private:
     {
         if (inRound_ || QApplication::activeModalWidget()) return;
         CheckControls("idle");
-        if (Clock::now() > end_) return Finish();
+        if (actions >= limit_) return Finish();
         ++actions;
         // Any action may start a round: a click on "Jouer", or a key that
         // presses the focused button. The round runs inside the action.
@@ -250,7 +255,7 @@ private:
     }
 
     std::mt19937 rng_;
-    Clock::time_point end_;
+    long limit_;
     Form1Window window_;
     QtWindowServices* ws_ = nullptr;
     QTimer idleTimer_, roundTimer_, boxTimer_, beatTimer_;
@@ -264,8 +269,11 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const unsigned seed = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 1;
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
+    const unsigned seed = argc > 1 ? static_cast<unsigned>(std::atol(argv[1])) : 1;
+    const long actions = argc > 2 ? std::atol(argv[2]) : 1000;
+    zz::monkeySeed = seed;
+    std::printf("monkey: seed %u, %ld actions\n", seed, actions);
+    std::fflush(stdout);
 
     // The window must keep handling events: its timers beat while rounds run,
     // boxes are open and the monkey waits.
@@ -279,7 +287,7 @@ int main(int argc, char** argv)
         }
     }).detach();
 
-    zz::Monkey monkey(seed, seconds);
+    zz::Monkey monkey(seed, actions);
     monkey.Start();
     app.exec();
     zz::Fail("the event loop returned");

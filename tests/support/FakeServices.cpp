@@ -6,28 +6,11 @@
 
 namespace zz {
 
-const char* LookName(Look l)
-{
-    switch (l) {
-        case Look::Free:
-            return "Free";
-        case Look::Wall:
-            return "Wall";
-        case Look::Head:
-            return "Head";
-        case Look::Body:
-            return "Body";
-        case Look::Flame:
-            return "Flame";
-        default:
-            return "Other";
-    }
-}
-
 Colour FakeFlamePixel(int x, int y) { return (x + y) % 2 ? 0x0000FF : 0x00FFFF; }
 
 FakeServices::FakeServices()
-    : form1_(kForm1ClientWidth * kForm1ClientHeight, kWhite), picture1_(600 * 400, kWhite)
+    : form1_(kForm1ClientWidth * kForm1ClientHeight, kWhite),
+      picture1_(kBoardWidth * kBoardHeight, kWhite)
 {
     for (const CtlSpec& place : kControls) {
         ControlState st;
@@ -47,8 +30,14 @@ void FakeServices::SetValue(Ctl c, int value)
     if (value == 1 && c == Ctl::Option2) ctl(Ctl::Option1).value = 0;
 }
 
-int FakeServices::width(Surface s) const { return s == Surface::Form1 ? kForm1ClientWidth : 600; }
-int FakeServices::height(Surface s) const { return s == Surface::Form1 ? kForm1ClientHeight : 400; }
+int FakeServices::width(Surface s) const
+{
+    return s == Surface::Form1 ? kForm1ClientWidth : kBoardWidth;
+}
+int FakeServices::height(Surface s) const
+{
+    return s == Surface::Form1 ? kForm1ClientHeight : kBoardHeight;
+}
 
 void FakeServices::Put(Surface s, int x, int y, Colour c)
 {
@@ -59,8 +48,8 @@ void FakeServices::Put(Surface s, int x, int y, Colour c)
 void FakeServices::Touch(Surface s, int x1, int y1, int x2, int y2)
 {
     if (s != Surface::Picture1) return;
-    for (int y = std::max(y1, 0) / kCell; y * kCell < std::min(y2, 400); ++y)
-        for (int x = std::max(x1, 0) / kCell; x * kCell < std::min(x2, 600); ++x)
+    for (int y = std::max(y1, 0) / kCell; y * kCell < std::min(y2, kBoardHeight); ++y)
+        for (int x = std::max(x1, 0) / kCell; x * kCell < std::min(x2, kBoardWidth); ++x)
             touched.insert({x + 1, y + 1});
 }
 
@@ -166,6 +155,34 @@ void FakeServices::EndPoll()
 Colour FakeServices::PixelAt(Surface s, int x, int y) const
 {
     return pixels(s)[static_cast<std::size_t>(y * width(s) + x)];
+}
+
+std::string FakeServices::ScreenText() const
+{
+    std::string text;
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            const Look look = LookAt(c, r);
+            const Colour centre = CentreColour(c, r);
+            int worm = 0;
+            for (int w = 1; w <= kMaxWorms; ++w)
+                if (kWormColours[w] == centre) worm = w;
+            text += LookChar(look, worm);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string BoardReport(const GameState& s, const FakeServices& fake)
+{
+    const std::string record = BoardText(s);
+    const std::string screen = fake.ScreenText();
+    const std::size_t line = kCols + 1;
+    std::string out = "record" + std::string(kCols - 6 + 2, ' ') + "screen\n";
+    for (std::size_t i = 0; i + line <= record.size(); i += line)
+        out += record.substr(i, kCols) + "  " + screen.substr(i, line);
+    return out;
 }
 
 Colour FakeServices::CentreColour(int col, int row) const

@@ -7,18 +7,20 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/BoardText.h"
 #include "platform/WindowServices.h"
 
 namespace zz {
 
-enum class Look { Free, Wall, Head, Body, Flame, Other };
-const char* LookName(Look l);
+// Looks print by name in a failing check.
+inline std::ostream& operator<<(std::ostream& out, Look l) { return out << LookName(l); }
 
 struct ControlState {
     std::string caption;
@@ -80,6 +82,9 @@ public:
     // The colour at the centre of a cell (a head's or body's worm colour).
     Colour CentreColour(int col, int row) const;
     Colour PixelAt(Surface s, int x, int y) const;
+    // The board as painted, in the characters of BoardText: a head or body
+    // is named by its colour, as in kWormColours.
+    std::string ScreenText() const;
     // Board cells (col, row) that any drawing touched since the tests last
     // cleared this set.
     std::set<std::pair<int, int>> touched;
@@ -126,6 +131,10 @@ private:
     Colour form1Back_ = kWhite;
     std::vector<Colour> flame_;
 };
+
+// The record's board and the painted one side by side, row by row, for a
+// failing test to print.
+std::string BoardReport(const GameState& s, const FakeServices& fake);
 
 // A flame picture for the fake: recognisable, and neither all black nor white.
 Colour FakeFlamePixel(int x, int y);

@@ -24,7 +24,7 @@ std::string CheckRoundInvariants(const GameState& s)
         if (!s.Alive[w] || len < 1 || len > kCols * kRows) continue;
         for (int g = 1; g <= len; ++g) {
             const int x = s.X(g, w), y = s.Y(g, w);
-            if (x < 0 || x > 580 || y < 0 || y > 380 || x % kCell || y % kCell) {
+            if (x < 0 || x >= kBoardWidth || y < 0 || y >= kBoardHeight || x % kCell || y % kCell) {
                 why << "worm " << w << " segment " << g << " at (" << x << "," << y << "); ";
                 break;
             }

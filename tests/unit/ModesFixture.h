@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -20,9 +22,9 @@ protected:
     {
         game.Form_Load();
         OpenBoard();
-        game.s.FlameX = game.s.FlameY = -10;
+        game.s.FlameX = game.s.FlameY = kNoFlame;
         game.s.FlameTaken = true;
-        game.s.FireHoldStart = -6 * kTicksPerSecond;
+        game.s.FireHoldStart = kNoFireYet;
     }
 
     // Every playing cell free, the border ring taken, no wall.
@@ -58,6 +60,12 @@ protected:
         for (int c = 1; c <= kCols; ++c)
             for (int r = 1; r <= kRows; ++r) n += !game.s.TerrainFree[c][r];
         return n;
+    }
+
+    // A failing test shows the board: the record's beside the painted one.
+    void TearDown() override
+    {
+        if (HasFailure()) std::cout << BoardReport(game.s, fake);
     }
 
     FakeServices fake;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,13 +70,19 @@ protected:
     std::string Controls() const
     {
         std::string out;
-        const Ctl enabled[] = {Ctl::Option1,  Ctl::Option2,    Ctl::HScroll1,  Ctl::mnuniveau,
-                               Ctl::Command1, Ctl::mnuterrain, Ctl::mnupartie, Ctl::mnuchangg};
-        for (Ctl c : enabled)
-            if (fake.Enabled(c)) out += std::string(SpecOf(c).name) + " ";
-        for (Ctl c : {Ctl::Check1, Ctl::Check2, Ctl::Check3, Ctl::Label1})
-            if (fake.Visible(c)) out += std::string(SpecOf(c).name) + "(shown) ";
+        for (const SetUpControl& c : kSetUpControls)
+            if (!c.hidden && fake.Enabled(c.ctl)) out += std::string(SpecOf(c.ctl).name) + " ";
+        for (const SetUpControl& c : kSetUpControls)
+            if (c.hidden && fake.Visible(c.ctl))
+                out += std::string(SpecOf(c.ctl).name) + "(shown) ";
+        if (fake.Visible(Ctl::Label1)) out += "Label1(shown) ";
         return out + "[" + fake.Caption(Ctl::Command1) + "]";
+    }
+
+    // A failing test shows the board: the record's beside the painted one.
+    void TearDown() override
+    {
+        if (HasFailure()) std::cout << BoardReport(game.s, fake);
     }
 
     FakeServices fake;

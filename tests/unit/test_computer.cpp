@@ -81,8 +81,8 @@ struct RefSteering {
         const bool across = straight == 0 || straight == 2;
         const int first = across ? 1 : 0;
         const int second = across ? 3 : 2;
-        const int hc = s.X(1, w) / 20 + 1;
-        const int hr = s.Y(1, w) / 20 + 1;
+        const int hc = ColOf(s.X(1, w));
+        const int hr = RowOf(s.Y(1, w));
         room = {0, 0, 0};
         const bool weigh = s.AheadFree[w] && !s.AlwaysTurn;
         if (weigh) {
@@ -114,7 +114,7 @@ protected:
             for (int r = 1; r <= kRows; ++r)
                 if (u(rng) < density) game.s.Board[c][r] = false;
         game.s.WormCount = 8;
-        for (int w = 2; w <= 8; ++w) {
+        for (int w = 2; w <= kMaxWorms; ++w) {
             int c = 0, r = 0;
             for (int tries = 0; tries < 100; ++tries) {
                 c = std::uniform_int_distribution<int>(1, kCols)(rng);
@@ -142,7 +142,7 @@ protected:
         }
         // Now and then a head's cell left free, which play never does: the
         // counts must still be the recursive fill's.
-        for (int w = 2; w <= 8; ++w)
+        for (int w = 2; w <= kMaxWorms; ++w)
             if (u(rng) < 0.1) game.s.Board[ColOf(game.s.X(1, w))][RowOf(game.s.Y(1, w))] = true;
         game.s.AlwaysTurn = u(rng) < 0.3;
     }
@@ -158,7 +158,7 @@ TEST_F(ComputerTest, CountsMatchTheRecursiveFillOnRandomBoards)
         const double density = densities[seed % std::size(densities)];
         RandomBoard(rng, density);
         const GameState& s = game.s;
-        for (int w = 2; w <= 8; ++w) {
+        for (int w = 2; w <= kMaxWorms; ++w) {
             RefSteering ref{s};
             const int want = ref.Choose(w);
             const int got = game.ChooseDirection(w);
@@ -269,8 +269,8 @@ TEST_F(ComputerTest, SidesIntoTheSameRegionGetTheSameCount)
     game.s.AheadFree[2] = game.IsAheadFree(2);
     EXPECT_EQ(game.ChooseDirection(2), kRight);
     EXPECT_EQ(game.s.Room[0], 0);
-    EXPECT_EQ(game.s.Room[1], 600 - 3);
-    EXPECT_EQ(game.s.Room[2], 600 - 3);
+    EXPECT_EQ(game.s.Room[1], kCols * kRows - 3);
+    EXPECT_EQ(game.s.Room[2], kCols * kRows - 3);
 }
 
 // The flame is not on the board: its cell is room like any free cell.

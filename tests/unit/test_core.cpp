@@ -2,6 +2,8 @@
 // board's cell drawing.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "FakeServices.h"
 #include "Layouts.h"
 #include "core/Game.h"
@@ -15,7 +17,7 @@ protected:
     {
         game.Form_Load();
         OpenBoard(game.s);
-        game.s.FlameX = game.s.FlameY = -10;
+        game.s.FlameX = game.s.FlameY = kNoFlame;
     }
 
     // Lays worm w down along the given cells, head first, as the round would.
@@ -34,6 +36,12 @@ protected:
         }
         ++game.s.WormLen[w];
         game.StepWorm(w);
+    }
+
+    // A failing test shows the board: the record's beside the painted one.
+    void TearDown() override
+    {
+        if (HasFailure()) std::cout << BoardReport(game.s, fake);
     }
 
     FakeServices fake;
@@ -63,7 +71,7 @@ TEST_F(CoreTest, StartUpValues)
 
     const double colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF,
                               0xFF00FF, 0x004080, 0xFFFF00, 0x808000};
-    for (int w = 1; w <= 8; ++w) EXPECT_EQ(s.WormColor[w], colours[w - 1]) << "worm " << w;
+    for (int w = 1; w <= kMaxWorms; ++w) EXPECT_EQ(s.WormColor[w], colours[w - 1]) << "worm " << w;
 
     struct Row {
         int worm, dir, x, y;
@@ -187,7 +195,7 @@ TEST_F(CoreTest, StepOntoTheFlameHandsOverTheFire)
     EXPECT_EQ(fake.LookAt(6, 5), Look::Head);
 
     // No flame: nothing to take.
-    game.s.FlameX = game.s.FlameY = -10;
+    game.s.FlameX = game.s.FlameY = kNoFlame;
     game.s.FireHolder = 0;
     Advance(2);
     EXPECT_EQ(game.s.FireHolder, 0);

@@ -187,8 +187,8 @@ TEST_F(FireTest, PlaceFlameTriesAtMost299Cells)
             EXPECT_EQ(fake.touched, (std::set<std::pair<int, int>>{{12, 7}}));
             EXPECT_TRUE(game.s.Board[12][7]) << "the flame does not take its cell";
         } else {
-            EXPECT_EQ(game.s.FlameX, -10);
-            EXPECT_EQ(game.s.FlameY, -10);
+            EXPECT_EQ(game.s.FlameX, kNoFlame);
+            EXPECT_EQ(game.s.FlameY, kNoFlame);
             EXPECT_TRUE(game.s.FlameTaken);
             EXPECT_TRUE(fake.touched.empty());
         }

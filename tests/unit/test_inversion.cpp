@@ -26,7 +26,7 @@ TEST_F(InversionTest, PartnerIsTheLowestLivingOtherWorm)
         OpenBoard();
         game.s.WormCount = static_cast<std::int16_t>(k.wormCount);
         PlaceWorm(1, Run(1, 1, kRight, 4));  // length 4; the others length 2
-        for (int w = 2; w <= 8; ++w) {
+        for (int w = 2; w <= kMaxWorms; ++w) {
             PlaceWorm(w, Run(w * 3, 5, kDown, 2), kDown);
             game.s.Alive[w] = w <= k.wormCount;
         }
@@ -36,7 +36,7 @@ TEST_F(InversionTest, PartnerIsTheLowestLivingOtherWorm)
         }
         const auto lengths = game.s.WormLen;
         game.SwapWorms();
-        for (int w = 2; w <= 8; ++w)
+        for (int w = 2; w <= kMaxWorms; ++w)
             EXPECT_EQ(game.s.WormLen[w], w == k.partner ? 4 : lengths[w]) << "worm " << w;
         EXPECT_EQ(game.s.WormLen[1], k.partner ? 2 : 4);
     }

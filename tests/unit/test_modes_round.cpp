@@ -251,8 +251,8 @@ TEST_F(ModesRoundTest, PauseForgetsTheFlameAndEndsTheFire)
         const int len = game.s.WormLen[1];
 
         RunTicks(k.ticksAfter);
-        EXPECT_EQ(game.s.FlameX, -10);
-        EXPECT_EQ(game.s.FlameY, -10);
+        EXPECT_EQ(game.s.FlameX, kNoFlame);
+        EXPECT_EQ(game.s.FlameY, kNoFlame);
         EXPECT_TRUE(game.s.FlameTaken);
         EXPECT_EQ(game.s.FireHolder, 0);
         if (k.heldAtPause) {

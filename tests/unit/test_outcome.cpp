@@ -30,12 +30,9 @@ protected:
         game.s.OnePlayer = onePlayer;
         game.s.WormCount = static_cast<std::int16_t>(wormCount);
         game.s.Lives = static_cast<std::int16_t>(lives);
-        for (int w = 1; w <= 8; ++w) game.s.Alive[w] = false;
+        for (int w = 1; w <= kMaxWorms; ++w) game.s.Alive[w] = false;
         for (int w : alive) game.s.Alive[w] = true;
-        for (Ctl c : {Ctl::Option1, Ctl::Option2, Ctl::HScroll1, Ctl::mnuniveau, Ctl::Command1,
-                      Ctl::mnuterrain, Ctl::mnupartie, Ctl::mnuchangg})
-            fake.SetEnabled(c, false);
-        for (Ctl c : {Ctl::Check1, Ctl::Check2, Ctl::Check3}) fake.SetVisible(c, false);
+        LockSetUp(fake, true);
         fake.SetVisible(Ctl::Label1, onePlayer);
         fake.boxes.clear();
         fake.focus = Ctl::Count;
@@ -209,7 +206,7 @@ TEST_F(OutcomeTest, ResetKeepsTheOptions)
 // starts a new one.
 TEST_F(OutcomeTest, NewGameWhilePaused)
 {
-    fake.randoms = {4.5 / 30, 9.5 / 20};
+    fake.randoms = {4.5 / kCols, 9.5 / kRows};
     PauseAtTick(3);
     game.Command1_Click();
     ASSERT_EQ(fake.Caption(Ctl::Command1), "Reprendre");
@@ -224,7 +221,7 @@ TEST_F(OutcomeTest, NewGameWhilePaused)
         EXPECT_TRUE(game.s.Board[c][10]) << c;
     }
 
-    fake.randoms = {19.5 / 30, 4.5 / 20};
+    fake.randoms = {19.5 / kCols, 4.5 / kRows};
     PauseAtTick(1);
     game.Click(Ctl::Command1);
     EXPECT_EQ(Head(1), std::make_pair(19, 5));

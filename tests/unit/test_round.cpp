@@ -218,7 +218,7 @@ TEST_F(RoundTest, PauseResumeAndCounters)
     fake.decimalPoint = ",";
     fake.clockStepPerPoll = 2500;  // a quarter second a tick
     fake.now = 1000 * kTicksPerSecond;
-    fake.randoms = {4.5 / 30, 9.5 / 20};
+    fake.randoms = {4.5 / kCols, 9.5 / kRows};
     std::vector<std::string> label3, label4, label8;
     std::vector<std::string> during;
     fake.onDoEvents = [&](FakeServices& f) {
@@ -299,7 +299,7 @@ TEST_F(RoundTest, TimedModesComeDueOnTheirPeriods)
     EXPECT_EQ(tick(6).l3, "1");
     EXPECT_EQ(tick(10).l3, "0");
     EXPECT_FALSE(tick(10).swapped);  // exchanged back
-    EXPECT_EQ(tick(9).flameX, -10);
+    EXPECT_EQ(tick(9).flameX, kNoFlame);
     EXPECT_EQ(tick(10).flameX, 0);
     EXPECT_EQ(tick(14).l4, "14");
     EXPECT_FALSE(tick(14).wallMoved);
@@ -324,7 +324,8 @@ TEST_F(RoundTest, NewRoundSetUp)
     game.s.WormCount = 8;
     game.s.PressUp[1] = true;  // left over from the last round
     // Worm 1's draws: worm 2's start cell, a wall, then a free cell.
-    fake.randoms = {29.5 / 30, 19.5 / 20, 2.5 / 30, 3.5 / 20, 14.5 / 30, 9.5 / 20};
+    fake.randoms = {29.5 / kCols, 19.5 / kRows, 2.5 / kCols,
+                    3.5 / kRows,  14.5 / kCols, 9.5 / kRows};
     long pumpsBeforeTick = -1;
     fake.onPoll = [&](FakeServices& f) {
         if (pumpsBeforeTick < 0) pumpsBeforeTick = f.doEvents;
@@ -345,7 +346,7 @@ TEST_F(RoundTest, NewRoundSetUp)
     const std::pair<int, int> starts[] = {{0, 0},   {15, 10}, {30, 20}, {1, 20}, {30, 1},
                                           {14, 20}, {16, 1},  {8, 11},  {24, 11}};
     const std::int16_t dirs[] = {0, kRight, kLeft, kUp, kDown, kUp, kDown, kLeft, kLeft};
-    for (int w = 1; w <= 8; ++w) {
+    for (int w = 1; w <= kMaxWorms; ++w) {
         EXPECT_TRUE(game.s.Alive[w]) << w;
         EXPECT_EQ(game.s.WormLen[w], 2) << w;
         EXPECT_EQ(std::make_pair(ColOf(game.s.X(2, w)), RowOf(game.s.Y(2, w))), starts[w]) << w;
@@ -357,10 +358,10 @@ TEST_F(RoundTest, NewRoundSetUp)
 TEST_F(RoundTest, FewerWormsAndTwoPlayers)
 {
     game.s.WormCount = 3;
-    for (int w = 1; w <= 8; ++w) game.s.Alive[w] = true;
+    for (int w = 1; w <= kMaxWorms; ++w) game.s.Alive[w] = true;
     fake.keysDown.insert(vk::Escape);
     game.Command1_Click();
-    for (int w = 4; w <= 8; ++w) EXPECT_FALSE(game.s.Alive[w]) << w;
+    for (int w = 4; w <= kMaxWorms; ++w) EXPECT_FALSE(game.s.Alive[w]) << w;
 
     game.mnunewgame_Click();
     game.Option2_Click();
@@ -406,7 +407,7 @@ TEST_F(RoundTest, PlayerStartDirection)
     } cases[] = {{1, kRight, 2}, {15, kRight, 16}, {16, kLeft, 15}, {30, kLeft, 29}};
     for (const auto& c : cases) {
         game.mnunewgame_Click();
-        fake.randoms = {(c.col - 0.5) / 30, 7.5 / 20};
+        fake.randoms = {(c.col - 0.5) / kCols, 7.5 / kRows};
         fake.keysDown.insert(vk::Escape);
         game.Command1_Click();
         EXPECT_EQ(game.s.WormDir[1], c.dir) << c.col;
@@ -421,7 +422,7 @@ TEST_F(RoundTest, SetUpPollSwallowsPressesButCannotPause)
 {
     game.s.ComputerDir[2] = kUp;
     fake.keysTapped = {vk::Escape, vk::Up};
-    fake.randoms = {4.5 / 30, 9.5 / 20};
+    fake.randoms = {4.5 / kCols, 9.5 / kRows};
     PauseAtTick(2);
     game.Command1_Click();
     EXPECT_EQ(fake.doEvents, 2 + 1);  // the set-up pumps, then tick 1's
@@ -462,7 +463,7 @@ TEST_F(RoundTest, BurningThroughInTheLoop)
         g.s.FireOn = true;
         g.s.FirePeriod = 5;
         f.clockStepPerPoll = kTicksPerSecond;
-        f.randoms = {8.5 / 30, 9.5 / 20};  // the flame at (9, 10)
+        f.randoms = {8.5 / kCols, 9.5 / kRows};  // the flame at (9, 10)
 
         auto lay = [&](int w, Cells cells, std::int16_t dir) {
             int seg = 0;

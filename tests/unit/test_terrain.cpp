@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
 #include <string_view>
 
 #include "FakeServices.h"
@@ -114,6 +115,12 @@ const TerrainCase kTerrains[] = {
 class TerrainTest : public ::testing::Test {
 protected:
     TerrainTest() { game.Form_Load(); }
+    // A failing test shows the board: the record's beside the painted one.
+    void TearDown() override
+    {
+        if (HasFailure()) std::cout << BoardReport(game.s, fake);
+    }
+
     FakeServices fake;
     Game game{fake};
 };
