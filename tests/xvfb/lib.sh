@@ -416,8 +416,14 @@ zz_abandon_round() {
 # Ends the program through the leaving dialog: a close request, Yes, the
 # farewell box; the process must end with status 0.
 zz_quit_yes() {
-    local status=0
     zz_close_request "$ZZ_FORM1"
+    zz_yes_and_exit
+}
+
+# The leaving dialog is up: Yes, the farewell box, and the process must end
+# with status 0.
+zz_yes_and_exit() {
+    local status=0
     zz_answer 'Mauvais joueur !' alt+o  # "&Oui": Qt's French stock button
     zz_answer 'Zigzard'
     for _ in $(seq 100); do zz_running || break; sleep 0.05; done
