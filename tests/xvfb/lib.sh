@@ -24,7 +24,7 @@
 set -euo pipefail
 
 ZZ_GAME=$(realpath -m "$1")  # the scripts change folders
-ZZ_BUILD=${2:-}
+ZZ_BUILD=${2:+$(realpath -m "$2")}
 ZZ_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ZZ_NAME=$(basename "$0" .sh)
 ZZ_MAIN=$$     # the test script itself; $BASHPID differs in a subshell
@@ -40,6 +40,7 @@ ZZ_GAME_PID=
 ZZ_GAME_RUNS=0  # games started: each one's output is game-N.log
 ZZ_GAME_STATUS= # how the latest game ended, once waited for
 ZZ_LAUNCHED=    # the latest program started by zz_launch
+ZZ_MORE_PIDS=() # other processes of the test, stopped at the end (zz_also_stop)
 ZZ_FORM1=
 ZZ_TOP=0       # height of Form1's menu bar: the client area starts below it
 ZZ_GRID=       # the grid file of the latest zz_look
@@ -104,7 +105,7 @@ zz_stop() {
 }
 
 zz_cleanup() {
-    local status=$?
+    local status=$? pid
     set +e
     [ -s "$ZZ_TMP/failed" ] && [ "$status" = 0 ] && status=1
     if [ "$status" != 0 ]; then
@@ -116,6 +117,7 @@ zz_cleanup() {
         fi
     fi
     zz_stop "$ZZ_GAME_PID"
+    for pid in "${ZZ_MORE_PIDS[@]}"; do zz_stop "$pid"; done
     # Xvfb waited for: the next test's display must not meet this one's end.
     zz_stop "$ZZ_XVFB_PID"
     rm -rf "$ZZ_TMP"
@@ -162,66 +164,44 @@ zz_start_display() {
     export DISPLAY
 }
 
-# Starts the program (the game unless given: a command and its arguments)
-# in French on the display, its output into $(zz_game_log), a core file
-# allowed in its own folder; sets ZZ_GAME_PID.
-zz_launch() {
-    [ "$#" -gt 0 ] || set -- "$ZZ_GAME"
+# A new run of a program under test: its output goes to $(zz_game_log),
+# its core file to its own folder, and it counts as the game for the
+# failure output (set ZZ_GAME_PID once it runs).
+zz_new_run() {
     [ -x "$1" ] || zz_fail "no program $1 (build the project first)"
     ZZ_GAME_RUNS=$((ZZ_GAME_RUNS + 1))
     ZZ_GAME_STATUS=
     ZZ_LAUNCHED=$1
-    local cwd=$ZZ_TMP/cwd-$ZZ_GAME_RUNS
-    mkdir -p "$cwd"
-    (
-        cd "$cwd"
-        ulimit -c unlimited 2>/dev/null || true
-        exec env LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL='' QT_QPA_PLATFORM=xcb \
-            QT_SCALE_FACTOR="$ZZ_SCALE" "$@"
-    ) >"$(zz_game_log)" 2>&1 &
+    mkdir -p "$ZZ_TMP/cwd-$ZZ_GAME_RUNS"
+}
+# Runs its arguments in the folder of the latest run, with core files on.
+zz_in_run_dir() {
+    cd "$ZZ_TMP/cwd-$ZZ_GAME_RUNS"
+    ulimit -c unlimited 2>/dev/null || true
+    exec "$@"
+}
+
+# Starts the program (the game unless given: a command and its arguments)
+# in French on the display; sets ZZ_GAME_PID.
+zz_launch() {
+    [ "$#" -gt 0 ] || set -- "$ZZ_GAME"
+    zz_new_run "$1"
+    (zz_in_run_dir env LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL='' QT_QPA_PLATFORM=xcb \
+        QT_SCALE_FACTOR="$ZZ_SCALE" "$@") >"$(zz_game_log)" 2>&1 &
     ZZ_GAME_PID=$!
 }
 
-# The game's visible windows, "id name" a line. Names are compared as text:
-# xdotool's own name search misses accented titles.
-zz_windows() {
-    local id
-    [ -n "$ZZ_GAME_PID" ] || return 0
-    for id in $(xdotool search --all --onlyvisible --pid "$ZZ_GAME_PID" --name '' 2>/dev/null); do
-        echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
-    done
-}
-zz_names() { zz_windows | cut -d' ' -f2- | grep . | sort || true; }
-zz_named() { zz_windows | awk -v n="$1" '{ id = $1; sub(/^[^ ]* /, ""); if ($0 == n) print id }'; }
-# Names of the shown windows other than the main and rules windows: the
-# message boxes.
-zz_boxes() { zz_names | grep -v -x -e 'Zigzard 2' -e 'Règles' || true; }
-
-# Waits (up to $2 seconds, 5 by default) for exactly one visible window
-# with this name; prints its id. Fails at once when the game has ended.
-zz_wait_window() {
-    local name=$1 until=$((SECONDS + ${2:-5})) ids
-    while :; do
-        ids=$(zz_named "$name")
-        if [ "$(echo "$ids" | grep -c .)" = 1 ]; then
-            sleep 0.1  # let it paint
-            echo "$ids"
-            return 0
-        fi
-        zz_running || zz_fail "the game ended before a window '$name' showed"
-        [ "$SECONDS" -le "$until" ] || break
-        sleep 0.05
-    done
-    zz_fail "no single window '$name' (shown: $(zz_names | tr '\n' '|'))"
+# Waits for the game to end; returns (and keeps) its status.
+zz_wait_game() {
+    local status=0
+    wait "$ZZ_GAME_PID" || status=$?
+    ZZ_GAME_STATUS=$status
+    ZZ_GAME_PID=
+    return "$status"
 }
 
-zz_wait_gone() {
-    for _ in $(seq 100); do
-        [ -z "$(zz_named "$1")" ] && return 0
-        sleep 0.05
-    done
-    zz_fail "window '$1' still shown"
-}
+# Another process of the test, stopped (and waited for) at the end.
+zz_also_stop() { ZZ_MORE_PIDS+=("$1"); }
 
 # Starts the game, clicks through the presentation and waits for Form1;
 # sets ZZ_FORM1 and ZZ_TOP.
@@ -428,9 +408,7 @@ zz_yes_and_exit() {
     zz_answer 'Zigzard'
     for _ in $(seq 100); do zz_running || break; sleep 0.05; done
     zz_running && zz_fail "still running after Yes"
-    wait "$ZZ_GAME_PID" || status=$?
-    ZZ_GAME_STATUS=$status
-    ZZ_GAME_PID=
+    zz_wait_game || status=$?
     [ "$status" = 0 ] || zz_fail "ended with status $status after Yes"
 }
 
