@@ -6,7 +6,8 @@ Usage:
   cells.py ink SHOT.ppm X Y W H  dark pixels of a box: "columns width darkest"
   cells.py steer GRID [LASTDIR]  worm 1's heading and the arrow key that keeps
                                  it alive ("Up Left"); LASTDIR: its last heading
-  cells.py track GRID...         what worms 2-8 did over a run of grids
+  cells.py track GRID...         what worms 2-8 did over a run of grids:
+                                 "w cells= straight= turns= free_straight= drops="
   cells.py swaps GRID...         the grids in which worms 1 and 2 had just
                                  changed bodies (their 0-based places)
 
@@ -219,31 +220,53 @@ def choose(rows, head, now):
     return max(best, key=lambda n: (best[n], n == now))
 
 
+def near_heads(rows, head_char):
+    """The cells a head other than head_char's may move onto next."""
+    cells = set()
+    for oc, orow in find(rows, "12345678".replace(head_char, "")):
+        for dc, dr in DIRS.values():
+            cells.add((oc + dc, orow + dr))
+    return cells
+
+
+def side_free(rows, cell, step, head_char):
+    """Whether a cell beside `cell` (across the direction `step`) was free
+    and no other head could take it first."""
+    others = near_heads(rows, head_char)
+    c, r = cell
+    for dc, dr in ((step[1], step[0]), (-step[1], -step[0])):
+        if free(rows, c + dc, r + dr) and (c + dc, r + dr) not in others:
+            return True
+    return False
+
+
 def track(paths):
     """For each computer worm: the head cells it went through (distinct and
     in order), how many of its unit steps went straight on and how many
-    turned, and the times its length dropped although its head had a free
-    cell beside it that no other head could take first."""
+    turned, how many of the straight ones were taken with a free cell beside
+    the head (in the last look that showed the head there, no other head next
+    to that cell), and the times its length dropped although its head had a
+    free cell beside it that no other head could take first."""
     grids = [load(p) for p in paths]
     out = []
     for w in range(2, 9):
         head_char, body_char = str(w), "abcdefgh"[w - 1]
-        heads = []
+        heads = []  # [cell, index of the last grid that showed the head there]
         drops = 0
         prev_len = None
         prev_rows = None
-        for rows in grids:
+        for i, rows in enumerate(grids):
             h = find(rows, head_char)
             length = len(find(rows, head_char + body_char))
-            if len(h) == 1 and (not heads or heads[-1] != h[0]):
-                heads.append(h[0])
+            if len(h) == 1:
+                if heads and heads[-1][0] == h[0]:
+                    heads[-1][1] = i
+                else:
+                    heads.append([h[0], i])
             if prev_len is not None and length < prev_len and prev_rows is not None:
                 ph = find(prev_rows, head_char)
                 if len(ph) == 1:
-                    others = set()
-                    for oc, orow in find(prev_rows, "12345678".replace(head_char, "")):
-                        for dc, dr in DIRS.values():
-                            others.add((oc + dc, orow + dr))
+                    others = near_heads(prev_rows, head_char)
                     c, r = ph[0]
                     if any(free(prev_rows, c + dc, r + dr) and (c + dc, r + dr) not in others
                            for dc, dr in DIRS.values()):
@@ -251,17 +274,20 @@ def track(paths):
             prev_len, prev_rows = length, rows
         if not heads:
             continue
-        straight = turns = 0
-        for a, b, c in zip(heads, heads[1:], heads[2:]):
+        straight = turns = free_straight = 0
+        for (a, _), (b, seen), (c, _) in zip(heads, heads[1:], heads[2:]):
             d1 = (b[0] - a[0], b[1] - a[1])
             d2 = (c[0] - b[0], c[1] - b[1])
             if abs(d1[0]) + abs(d1[1]) != 1 or abs(d2[0]) + abs(d2[1]) != 1:
                 continue
             if d1 == d2:
                 straight += 1
+                if side_free(grids[seen], b, d1, head_char):
+                    free_straight += 1
             else:
                 turns += 1
-        out.append(f"{w} cells={len(heads)} straight={straight} turns={turns} drops={drops}")
+        out.append(f"{w} cells={len(heads)} straight={straight} turns={turns} "
+                   f"free_straight={free_straight} drops={drops}")
     return out
 
 

@@ -203,6 +203,47 @@ zz_wait_game() {
 # Another process of the test, stopped (and waited for) at the end.
 zz_also_stop() { ZZ_MORE_PIDS+=("$1"); }
 
+# The game's visible windows, "id name" a line. Names are compared as text:
+# xdotool's own name search misses accented titles.
+zz_windows() {
+    local id
+    [ -n "$ZZ_GAME_PID" ] || return 0
+    for id in $(xdotool search --all --onlyvisible --pid "$ZZ_GAME_PID" --name '' 2>/dev/null); do
+        echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+zz_names() { zz_windows | cut -d' ' -f2- | grep . | sort || true; }
+zz_named() { zz_windows | awk -v n="$1" '{ id = $1; sub(/^[^ ]* /, ""); if ($0 == n) print id }'; }
+# Names of the shown windows other than the main and rules windows: the
+# message boxes.
+zz_boxes() { zz_names | grep -v -x -e 'Zigzard 2' -e 'Règles' || true; }
+
+# Waits (up to $2 seconds, 5 by default) for exactly one visible window
+# with this name; prints its id. Fails at once when the game has ended.
+zz_wait_window() {
+    local name=$1 until=$((SECONDS + ${2:-5})) ids
+    while :; do
+        ids=$(zz_named "$name")
+        if [ "$(echo "$ids" | grep -c .)" = 1 ]; then
+            sleep 0.1  # let it paint
+            echo "$ids"
+            return 0
+        fi
+        zz_running || zz_fail "the game ended before a window '$name' showed"
+        [ "$SECONDS" -le "$until" ] || break
+        sleep 0.05
+    done
+    zz_fail "no single window '$name' (shown: $(zz_names | tr '\n' '|'))"
+}
+
+zz_wait_gone() {
+    for _ in $(seq 100); do
+        [ -z "$(zz_named "$1")" ] && return 0
+        sleep 0.05
+    done
+    zz_fail "window '$1' still shown"
+}
+
 # Starts the game, clicks through the presentation and waits for Form1;
 # sets ZZ_FORM1 and ZZ_TOP.
 zz_start_game() {
@@ -332,6 +373,37 @@ zz_look() {
     shot=$(zz_shot "$name")
     zz_cells grid "$shot" "$ZZ_TOP" >"$ZZ_TMP/$name.grid"
     ZZ_GRID=$ZZ_TMP/$name.grid
+}
+
+# The walls of a terrain as the screen must show them, "column row" lines
+# (1-based) sorted by column then row: the one list of them the tests hold.
+zz_terrain_walls() {
+    local c r
+    case $1 in
+        croix)  # "Croix": two corner brackets each side, a cross of double lines
+            for c in 2 3 4 27 28 29; do echo "$c 2"; echo "$c 19"; done
+            echo "2 3"; echo "29 3"
+            for r in 17 18; do echo "2 $r"; echo "29 $r"; done
+            for r in 3 4 5 6 7 8 13 14 15 16 17 18; do echo "13 $r"; echo "18 $r"; done
+            for c in 3 4 5 6 7 8 9 10 11 12 19 20 21 22 23 24 25 26 27 28; do echo "$c 8"; echo "$c 13"; done
+            ;;
+        carre)  # "Carré": a dashed ring one cell inside the edge
+            for c in 2 3 4 7 8 9 10 13 14 15 16 17 18 21 22 23 24 27 28 29; do echo "$c 2"; echo "$c 19"; done
+            for r in 3 6 7 10 11 14 15 18; do echo "2 $r"; echo "29 $r"; done
+            ;;
+        *) zz_fail "no wall list for the terrain '$1'" ;;
+    esac | sort -n -k1,1 -k2,2
+}
+
+# Fails unless the latest look shows the terrain's walls black, and no
+# other cell.
+zz_walls_intact() {
+    zz_terrain_walls "$1" >"$ZZ_TMP/want.walls"
+    zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2 >"$ZZ_TMP/seen.walls"
+    if ! cmp -s "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls"; then
+        zz_keep "${ZZ_GRID%.grid}.ppm" failure-walls
+        zz_fail "not the walls of $1: $(diff "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
+    fi
 }
 
 # "column row" of every cell of a grid file showing one of the characters.

@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 bin=$prefix/bin/zigzard2
-[ -f "$bin" ] && [ -x "$bin" ] || fail "no executable $bin"
+{ [ -f "$bin" ] && [ -x "$bin" ]; } || fail "no executable $bin"
 
 desktop=$prefix/share/applications/zigzard2.desktop
 [ -f "$desktop" ] || fail "no $desktop"
@@ -35,7 +35,7 @@ for size in 16 32 48 64 128 256; do
 done
 
 # Nothing else lands in the prefix.
-extra=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/zigzard2$' \
+extra=$(cd "$prefix"; find . -type f | grep -v -e '^./bin/zigzard2$' \
     -e '^./share/applications/zigzard2.desktop$' \
     -e '^./share/icons/hicolor/[0-9]*x[0-9]*/apps/zigzard2.png$' || true)
 [ -z "$extra" ] || fail "unexpected files installed: $extra"

@@ -15,7 +15,7 @@ zz_slower 5  # 20000 polls: 0.2 s a tick
 sleep 0.2
 read -r _ jouer_width jouer_dark <<<"$(zz_button_ink "$(zz_shot setup)")"
 zz_log "caption 'Jouer': $jouer_width px wide, darkest $jouer_dark"
-[ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ] || zz_fail "no dark 'Jouer' caption to compare with"
+{ [ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ]; } || zz_fail "no dark 'Jouer' caption to compare with"
 
 # Steers both worms: each key must show on the screen as a turn of its
 # worm. Returns 1 when the round ended before all turns were seen (a worm
@@ -41,7 +41,7 @@ for round in 1 2 3; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
     read -r c r <<<"$(zz_head 2)"
-    [ "$r" = 20 ] && [ "$c" -ge 27 ] || zz_fail "the green worm starts at ($c, $r), not in the bottom-right corner"
+    { [ "$r" = 20 ] && [ "$c" -ge 27 ]; } || zz_fail "the green worm starts at ($c, $r), not in the bottom-right corner"
     zz_log "round $round: blue starts at $(zz_head 1)"
     if steer_both; then
         steered=$round
@@ -68,9 +68,9 @@ zz_look paused
 zz_keep "$ZZ_TMP/paused.ppm" paused
 read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
 zz_log "paused caption: $width px wide, darkest $dark"
-[ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ] ||
+{ [ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ]; } ||
     zz_fail "the paused button's caption is $width px wide; 'Reprendre' is about twice 'Jouer' ($jouer_width)"
-for i in 1 2 3 4; do
+for _ in 1 2 3 4; do
     sleep 0.25
     zz_look still
     cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board changed during the pause"
@@ -129,7 +129,7 @@ box=$(zz_wait_window 'fin du jeu :' 40)
 zz_answer 'fin du jeu :'
 zz_log "round over"
 read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
-[ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ] ||
+{ [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } ||
     zz_fail "after the round the button does not read 'Jouer' ($width px, darkest $dark)"
 zz_quit_yes
 echo "PASS"
