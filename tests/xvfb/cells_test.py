@@ -115,6 +115,26 @@ class CellsTest(unittest.TestCase):
         got = cells.track(self.write_grids(open_space))
         self.assertEqual(got, ["2 cells=7 straight=1 turns=3 free_straight=1 drops=0"])
 
+    def test_track_fills_missed_steps_from_the_body(self):
+        # Looks too slow for the worm: it stepped right, down, right between
+        # the first two, and right twice before the third; its body shows
+        # the way. A 2 x 2 block of body leaves two ways: not guessed.
+        def look(head, body):
+            rows = [list(row) for row in grid_rows([])]
+            for c, r in body:
+                rows[r][c] = "b"
+            rows[head[1]][head[0]] = "2"
+            return ["".join(row) for row in rows]
+
+        looks = [look((5, 5), [(4, 5)]),
+                 look((7, 6), [(5, 5), (6, 5), (6, 6)]),
+                 look((9, 6), [(6, 6), (7, 6), (8, 6)])]
+        got = cells.track(self.write_grids(looks))
+        self.assertEqual(got, ["2 cells=6 straight=2 turns=2 free_straight=2 drops=0"])
+        block = [look((5, 5), []), look((6, 6), [(5, 5), (6, 5), (5, 6)])]
+        got = cells.track(self.write_grids(block))
+        self.assertEqual(got, ["2 cells=2 straight=0 turns=0 free_straight=0 drops=0"])
+
     def test_track_sees_a_tail_lost_with_a_way_out(self):
         before = grid_rows(["..bb2"])
         after = grid_rows(["...b2"])  # shorter, the head stayed, a free cell beside it
