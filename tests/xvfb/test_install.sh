@@ -2,18 +2,12 @@
 # A desktop install into a scratch prefix: the game in bin/, its menu entry
 # (valid for the freedesktop tools) and its icons in the hicolor theme.
 # Usage: test_install.sh <path-to-zigzard2> <build-dir>
-set -euo pipefail
-build=$2
-prefix=$(mktemp -d)
-game_pid=
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    rm -rf "$prefix"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+prefix=$ZZ_TMP/prefix
+fail() { zz_fail "$@"; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$ZZ_BUILD" --prefix "$prefix" >"$ZZ_TMP/install.log" 2>&1 ||
+    fail "cmake --install failed: $(tail -n 5 "$ZZ_TMP/install.log")"
 
 bin=$prefix/bin/zigzard2
 { [ -f "$bin" ] && [ -x "$bin" ]; } || fail "no executable $bin"
@@ -35,14 +29,15 @@ for size in 16 32 48 64 128 256; do
 done
 
 # Nothing else lands in the prefix.
-extra=$(cd "$prefix"; find . -type f | grep -v -e '^./bin/zigzard2$' \
-    -e '^./share/applications/zigzard2.desktop$' \
-    -e '^./share/icons/hicolor/[0-9]*x[0-9]*/apps/zigzard2.png$' || true)
+extra=$(find "$prefix" -type f | sed "s|^$prefix/||" | grep -v -e '^bin/zigzard2$' \
+    -e '^share/applications/zigzard2.desktop$' \
+    -e '^share/icons/hicolor/[0-9]*x[0-9]*/apps/zigzard2.png$' || true)
 [ -z "$extra" ] || fail "unexpected files installed: $extra"
 
 # The installed game starts on its own, away from the build tree.
-QT_QPA_PLATFORM=offscreen "$bin" >/dev/null 2>&1 &
-game_pid=$!
-sleep 1
-kill -0 "$game_pid" 2>/dev/null || fail "the installed game did not keep running"
+zz_new_run "$bin"
+(zz_in_run_dir env QT_QPA_PLATFORM=offscreen "$bin") >"$(zz_game_log)" 2>&1 &
+ZZ_GAME_PID=$!
+sleep 1  # it must not end by itself within this second
+zz_running || fail "the installed game did not keep running"
 echo "install layout OK"
