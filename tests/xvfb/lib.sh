@@ -79,7 +79,7 @@ zz_report_game() {
             if [ -n "$core" ] && command -v gdb >/dev/null; then
                 echo "its backtrace:" >&2
                 timeout 120 gdb -batch -nx -q -ex 'bt 40' "$ZZ_LAUNCHED" "$core" 2>&1 |
-                    grep -e '^#' -e '^Program terminated' >&2 || true
+                    grep -e '^#' -e '^Program terminated' | awk '!seen[$0]++' >&2 || true
             else
                 echo "(no backtrace: ${core:+no gdb}${core:-no core file})" >&2
             fi
