@@ -63,10 +63,29 @@ answer >/dev/null
 out=$(poll_while 10 true)
 [ "$(hits "$out" Right)" -eq 0 ] || fail "held Right counted again after the pump: $out"
 
-# 2. A short tap during the polls is seen by at least one of them.
-out=$(poll_while 50000 xdotool keydown Left sleep 0.01 keyup Left)
-echo "tap:    $out"
-[ "$(hits "$out" Left)" -ge 1 ] || fail "tapped Left not seen during the polls"
+# 2. A short tap during the polls is seen by at least one of them, when
+#    they ran all through it: the polls still going once the tap was over,
+#    and never more than 5 ms apart (a poll asks the X server, so a stalled
+#    server shows as a gap too). A tap the polls may have missed proves
+#    nothing: it is tapped again, three times at most.
+tap_seen=
+for _ in 1 2 3; do
+    send "poll 150000"
+    [ "$(answer)" = polling ] || fail "probe did not start polling"
+    xdotool keydown Left sleep 0.01 keyup Left
+    over=
+    read -r -t 0 -u "${PROBE[0]}" && over=1  # the answer came: the polls had ended
+    out=$(answer)
+    echo "tap:    $out"
+    if [ "$(hits "$out" Left)" -ge 1 ]; then tap_seen=1; break; fi
+    gap=$(sed -n 's/.* gap=\([0-9.]*\).*/\1/p' <<<"$out")
+    if [ -z "$over" ] && awk -v g="$gap" 'BEGIN { exit !(g < 5) }'; then
+        fail "tapped Left not seen though the polls ran all through the tap (longest gap $gap ms)"
+    fi
+    zz_log "cannot judge this tap (${over:+the polls were over, }longest gap $gap ms): tapping again"
+    drain
+done
+[ -n "$tap_seen" ] || fail "three taps could not be judged: the polls stalled each time"
 drain
 
 # 3. A tap the keymap query missed (nobody polled while it lasted) is seen by
