@@ -4,16 +4,21 @@
 # and 300 ms within 0.5 %. Best run on a machine with a core to spare: the
 # polls busy-wait, and a stolen core shows as late ticks.
 # Usage: bench/run_pace.sh [build-dir] [extra benchmark options...]
-set -euo pipefail
 build=${1:-build}
 shift || true
 bench=$build/bench/bench_pace
-[ -x "$bench" ] || { echo "no $bench: build the project first" >&2; exit 1; }
+[ -x "$bench" ] || { echo "FAIL: no $bench: build the project first" >&2; exit 1; }
+ZZ_SCREEN=1024x768x24
+# shellcheck source=../tests/xvfb/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb/lib.sh" "$bench" "$build"
 
-csv=$(mktemp)
-trap 'rm -f "$csv"' EXIT
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$bench" --benchmark_out="$csv" --benchmark_out_format=csv "$@" 2>/dev/null
+zz_start_display
+csv=$ZZ_TMP/pace.csv
+zz_new_run "$ZZ_GAME"
+(zz_in_run_dir env QT_QPA_PLATFORM=xcb "$ZZ_GAME" --benchmark_out="$csv" \
+    --benchmark_out_format=csv "$@") 2>"$(zz_game_log)" &
+ZZ_GAME_PID=$!
+zz_wait_game || zz_fail "the benchmark failed"
 
 # Rows: name,iterations,real_time,cpu_time,time_unit,...
 awk -F, '
@@ -30,4 +35,4 @@ awk -F, '
     END {
         if (seen != 3) { print "expected three tick medians, found " seen; exit 1 }
         exit bad
-    }' "$csv"
+    }' "$csv" || zz_fail "the pace is out of bounds"

@@ -3,11 +3,14 @@
 #include <QLocale>
 
 #include "qt/AppSetup.h"
+#include "qt/DisplayCheck.h"
 #include "qt/PresentationWindow.h"
 
 int main(int argc, char** argv)
 {
+    zz::ExitUnlessDisplay(argc, argv);
     QApplication app(argc, argv);
+    zz::DisplayReached();
     QApplication::setApplicationName("zigzard2");
     QGuiApplication::setDesktopFileName(ZZ_APP_ID);
     zz::InitResources();

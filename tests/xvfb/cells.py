@@ -6,7 +6,8 @@ Usage:
   cells.py ink SHOT.ppm X Y W H  dark pixels of a box: "columns width darkest"
   cells.py steer GRID [LASTDIR]  worm 1's heading and the arrow key that keeps
                                  it alive ("Up Left"); LASTDIR: its last heading
-  cells.py track GRID...         what worms 2-8 did over a run of grids
+  cells.py track GRID...         what worms 2-8 did over a run of grids:
+                                 "w cells= straight= turns= free_straight= drops="
   cells.py swaps GRID...         the grids in which worms 1 and 2 had just
                                  changed bodies (their 0-based places)
 
@@ -143,7 +144,8 @@ DIRS = {"Right": (1, 0), "Up": (0, -1), "Left": (-1, 0), "Down": (0, 1)}
 
 
 def load(path):
-    return open(path).read().split()
+    with open(path) as f:
+        return f.read().split()
 
 
 def find(rows, chars):
@@ -219,49 +221,116 @@ def choose(rows, head, now):
     return max(best, key=lambda n: (best[n], n == now))
 
 
+def near_heads(rows, head_char):
+    """The cells a head other than head_char's may move onto next."""
+    cells = set()
+    for oc, orow in find(rows, "12345678".replace(head_char, "")):
+        for dc, dr in DIRS.values():
+            cells.add((oc + dc, orow + dr))
+    return cells
+
+
+def side_free(rows, cell, step, head_char):
+    """Whether a cell beside `cell` (across the direction `step`) was free
+    and no other head could take it first."""
+    others = near_heads(rows, head_char)
+    c, r = cell
+    for dc, dr in ((step[1], step[0]), (-step[1], -step[0])):
+        if free(rows, c + dc, r + dr) and (c + dc, r + dr) not in others:
+            return True
+    return False
+
+
+def body_path(rows, start, end, body_char, steps):
+    """The cells strictly between a head now at `start` and its earlier
+    place `end`, `steps` cells away, along its body in rows: the one chain
+    of body cells that joins them in that many steps, or None when there is
+    none or more than one."""
+    found = []
+
+    def walk(cell, left, path):
+        if len(found) > 1:
+            return
+        if left == 0:
+            if cell == end:
+                found.append(path[1:])
+            return
+        c, r = cell
+        for dc, dr in DIRS.values():
+            nxt = (c + dc, r + dr)
+            if nxt in path or abs(nxt[0] - end[0]) + abs(nxt[1] - end[1]) > left - 1:
+                continue
+            if nxt == end or (0 <= nxt[0] < 30 and 0 <= nxt[1] < 20 and
+                              rows[nxt[1]][nxt[0]] == body_char):
+                walk(nxt, left - 1, path + [nxt])
+
+    walk(start, steps, [start])
+    if len(found) != 1:
+        return None
+    return list(reversed(found[0][:-1]))
+
+
 def track(paths):
-    """For each computer worm: the head cells it went through (distinct and
-    in order), how many of its unit steps went straight on and how many
-    turned, and the times its length dropped although its head had a free
-    cell beside it that no other head could take first."""
+    """For each computer worm: the head cells it went through, in order
+    (cells the looks missed between two sightings are read off its body in
+    the later look when only one chain of body cells joins them); how many
+    of its unit steps went straight on and how many turned; how many of the
+    straight ones were taken with a free cell beside the head that no other
+    head could take first (free in every look around that moment); and the
+    times its length dropped although its head had such a free cell beside
+    it."""
     grids = [load(p) for p in paths]
     out = []
     for w in range(2, 9):
         head_char, body_char = str(w), "abcdefgh"[w - 1]
-        heads = []
+        seen = []  # [cell, first grid showing the head there, last one]
         drops = 0
         prev_len = None
         prev_rows = None
-        for rows in grids:
+        for i, rows in enumerate(grids):
             h = find(rows, head_char)
             length = len(find(rows, head_char + body_char))
-            if len(h) == 1 and (not heads or heads[-1] != h[0]):
-                heads.append(h[0])
+            if len(h) == 1:
+                if seen and seen[-1][0] == h[0]:
+                    seen[-1][2] = i
+                else:
+                    seen.append([h[0], i, i])
             if prev_len is not None and length < prev_len and prev_rows is not None:
                 ph = find(prev_rows, head_char)
                 if len(ph) == 1:
-                    others = set()
-                    for oc, orow in find(prev_rows, "12345678".replace(head_char, "")):
-                        for dc, dr in DIRS.values():
-                            others.add((oc + dc, orow + dr))
+                    others = near_heads(prev_rows, head_char)
                     c, r = ph[0]
                     if any(free(prev_rows, c + dc, r + dr) and (c + dc, r + dr) not in others
                            for dc, dr in DIRS.values()):
                         drops += 1
             prev_len, prev_rows = length, rows
-        if not heads:
+        if not seen:
             continue
-        straight = turns = 0
-        for a, b, c in zip(heads, heads[1:], heads[2:]):
-            d1 = (b[0] - a[0], b[1] - a[1])
-            d2 = (c[0] - b[0], c[1] - b[1])
-            if abs(d1[0]) + abs(d1[1]) != 1 or abs(d2[0]) + abs(d2[1]) != 1:
-                continue
-            if d1 == d2:
-                straight += 1
+        # Chains of known consecutive cells, each cell with the looks that
+        # tell what lay beside it when the worm chose its next step.
+        chains = [[(seen[0][0], [seen[0][2]])]]
+        for (a, _, a_last), (b, b_first, b_last) in zip(seen, seen[1:]):
+            steps = abs(b[0] - a[0]) + abs(b[1] - a[1])
+            between = [] if steps == 1 else body_path(grids[b_first], b, a, body_char, steps)
+            if between is None or steps > 12:
+                chains.append([])
             else:
-                turns += 1
-        out.append(f"{w} cells={len(heads)} straight={straight} turns={turns} drops={drops}")
+                chains[-1] += [(cell, [a_last, b_first]) for cell in between]
+            chains[-1].append((b, [b_last]))
+        straight = turns = free_straight = 0
+        for chain in chains:
+            for (a, _), (b, looks), (c, _) in zip(chain, chain[1:], chain[2:]):
+                d1 = (b[0] - a[0], b[1] - a[1])
+                d2 = (c[0] - b[0], c[1] - b[1])
+                if d1 == d2:
+                    straight += 1
+                    if all(side_free(grids[i], b, d1, head_char) for i in looks):
+                        free_straight += 1
+                else:
+                    turns += 1
+        cells = sum(len(chain) for chain in chains)
+        out.append(f"{w} cells={cells} straight={straight} turns={turns} "
+                   f"free_straight={free_straight} drops={drops}")
     return out
 
 

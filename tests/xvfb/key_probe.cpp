@@ -4,7 +4,8 @@
 //
 //   show          show and activate Form1; answers "ready <window id> keymap=<0|1>"
 //   poll N        answers "polling", then N polls of the nine keys, then
-//                 "polled N ms=<elapsed> <key>=<hits>@<first poll> ..."
+//                 "polled N ms=<elapsed> gap=<longest ms between two polls>
+//                 <key>=<hits>@<first poll> ..."
 //   pump          one event pump; answers "pumped active=<0|1>"
 //   idle MS       neither polls nor pumps for MS ms; answers "idled"
 //   grab FILE     saves the window as drawn on screen; answers "grabbed"
@@ -96,18 +97,22 @@ int main(int argc, char** argv)
             long hits[zz::kGameKeys.size()] = {};
             long first[zz::kGameKeys.size()] = {};
             const auto t0 = std::chrono::steady_clock::now();
+            auto last = t0;
+            std::chrono::steady_clock::duration gap{};  // the longest time between two polls
             for (long p = 1; p <= n; ++p) {
                 for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k) {
                     if (ws.GetAsyncKeyState(zz::kGameKeys[k]) == 0) continue;
                     if (hits[k]++ == 0) first[k] = p;
                 }
                 ws.EndPoll();
+                const auto now = std::chrono::steady_clock::now();
+                gap = std::max(gap, now - last);
+                last = now;
             }
-            const auto ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            const auto ms = std::chrono::duration<double, std::milli>(last - t0).count();
             std::ostringstream out;
-            out << "polled " << n << " ms=" << ms;
+            out << "polled " << n << " ms=" << ms
+                << " gap=" << std::chrono::duration<double, std::milli>(gap).count();
             for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k)
                 if (hits[k])
                     out << ' ' << KeyName(zz::kGameKeys[k]) << '=' << hits[k] << '@' << first[k];

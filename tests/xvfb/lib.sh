@@ -1,57 +1,136 @@
 # shellcheck shell=bash
-# Helpers for the play tests under Xvfb: a display of our own, the game
-# started and driven with real X input (xdotool), and the board read back
-# from screenshots, cell by cell (cells.py).
+# The one harness for the tests under Xvfb: a display of our own, the game
+# started and driven with real X input (xdotool), the board read back from
+# screenshots, cell by cell (cells.py), and failures that explain
+# themselves.
 #
 # A test script starts with
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
-# which takes its two arguments (the game and the build directory), makes a
-# scratch directory and sets up the cleanup. With ZZ_SHOTS_DIR set, the
-# screenshots kept by zz_keep land there, named after the script.
+# which takes its two arguments (the program under test and the build
+# directory), makes a scratch directory and sets up the cleanup. With
+# ZZ_SHOTS_DIR set, the screenshots kept by zz_keep land there, named after
+# the script. ZZ_SCREEN sets the size of the display (1280x1024x24) and
+# ZZ_SCALE the game's QT_SCALE_FACTOR (1); zz_click and zz_start_game count
+# in the game's own units at any scale.
+#
+# On any failure (zz_fail anywhere, in a $(...) or a function called with ||
+# included, or a command failing under set -e) the cleanup prints the
+# game's own output, and when the game died by a signal, one line naming
+# the signal and its backtrace from the core file when gdb can read one.
 #
 # No window manager runs: xdotool's windowactivate needs one, but
 # windowfocus (a plain XSetInputFocus) is all the game needs to see keys,
 # and a close request is sent the way a window manager would send it.
 set -euo pipefail
 
-ZZ_GAME=$1
-ZZ_BUILD=${2:-}
+ZZ_GAME=$(realpath -m "$1")  # the scripts change folders
+ZZ_BUILD=${2:+$(realpath -m "$2")}
 ZZ_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ZZ_NAME=$(basename "$0" .sh)
+ZZ_MAIN=$$     # the test script itself; $BASHPID differs in a subshell
 ZZ_TMP=$(mktemp -d)
 ZZ_SHOTS=${ZZ_SHOTS_DIR:-}
 [ -n "$ZZ_SHOTS" ] && mkdir -p "$ZZ_SHOTS"
 ZZ_PY=python3
 [ -x /usr/bin/python3 ] && ZZ_PY=/usr/bin/python3  # skips a slow version shim
+ZZ_SCREEN=${ZZ_SCREEN:-1280x1024x24}
+ZZ_SCALE=${ZZ_SCALE:-1}
 ZZ_XVFB_PID=
 ZZ_GAME_PID=
+ZZ_GAME_RUNS=0  # games started: each one's output is game-N.log
+ZZ_GAME_STATUS= # how the latest game ended, once waited for
+ZZ_LAUNCHED=    # the latest program started by zz_launch
+ZZ_MORE_PIDS=() # other processes of the test, stopped at the end (zz_also_stop)
 ZZ_FORM1=
 ZZ_TOP=0       # height of Form1's menu bar: the client area starts below it
 ZZ_GRID=       # the grid file of the latest zz_look
 ZZ_T0=$SECONDS
+export ZZ_BUILD ZZ_SCALE
 
 # Client-area places of the controls the tests use.
-ZZ_JOUER=(332 480)        # Command1, the middle of the button
-ZZ_OPTION1=(224 464)      # "1 joueur"
-ZZ_OPTION2=(224 488)      # "2 joueurs"
-ZZ_CHECK1=(86 518)        # the boxes of Check1..Check3
-ZZ_CHECK2=(302 518)
-ZZ_CHECK3=(486 518)
-ZZ_SPEED_RIGHT=(624 488)  # HScroll1's track, right of its slider
-
-zz_cleanup() {
-    local status=$?
-    if [ -n "$ZZ_GAME_PID" ]; then kill "$ZZ_GAME_PID" 2>/dev/null || true; fi
-    if [ -n "$ZZ_XVFB_PID" ]; then kill "$ZZ_XVFB_PID" 2>/dev/null || true; fi
-    rm -rf "$ZZ_TMP"
-    echo "$ZZ_NAME: $((SECONDS - ZZ_T0)) s, status $status"
+# shellcheck disable=SC2034  # read by the scripts that source this file
+{
+    ZZ_JOUER=(332 480)        # Command1, the middle of the button
+    ZZ_OPTION1=(224 464)      # "1 joueur"
+    ZZ_OPTION2=(224 488)      # "2 joueurs"
+    ZZ_CHECK1=(86 518)        # the boxes of Check1..Check3
+    ZZ_CHECK2=(302 518)
+    ZZ_CHECK3=(486 518)
+    ZZ_SPEED_RIGHT=(624 488)  # HScroll1's track, right of its slider
 }
-trap zz_cleanup EXIT
 
 zz_log() { echo "[$((SECONDS - ZZ_T0))s] $*"; }
 
+# The output of the latest game, and how it ended when it is over: a line
+# naming the signal that killed it, with a backtrace from its core file.
+zz_game_log() { echo "$ZZ_TMP/game-$ZZ_GAME_RUNS.log"; }
+zz_report_game() {
+    local log status=$ZZ_GAME_STATUS core
+    log=$(zz_game_log)
+    if [ -z "$status" ] && [ -n "$ZZ_GAME_PID" ] && ! kill -0 "$ZZ_GAME_PID" 2>/dev/null; then
+        status=0
+        wait "$ZZ_GAME_PID" 2>/dev/null || status=$?
+        ZZ_GAME_PID=
+    fi
+    if [ -n "$status" ]; then
+        if [ "$status" -gt 128 ]; then
+            echo "the game died by signal SIG$(kill -l $((status - 128)))" >&2
+            core=$(find "$ZZ_TMP/cwd-$ZZ_GAME_RUNS" -maxdepth 1 -name 'core*' 2>/dev/null | sed -n 1p)
+            if [ -n "$core" ] && command -v gdb >/dev/null; then
+                echo "its backtrace:" >&2
+                timeout 120 gdb -batch -nx -q -ex 'bt 40' "$ZZ_LAUNCHED" "$core" 2>&1 |
+                    grep -e '^#' -e '^Program terminated' | awk '!seen[$0]++' >&2 || true
+            else
+                echo "(no backtrace: ${core:+no gdb}${core:-no core file})" >&2
+            fi
+        else
+            echo "the game ended with status $status" >&2
+        fi
+    fi
+    if [ -s "$log" ]; then
+        echo "the game said ($(wc -l <"$log") lines, the last 60 here):" >&2
+        tail -n 60 "$log" >&2
+    elif [ "$ZZ_GAME_RUNS" -gt 0 ]; then
+        echo "the game printed nothing" >&2
+    fi
+}
+
+zz_stop() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+zz_cleanup() {
+    local status=$? pid
+    set +e
+    [ -s "$ZZ_TMP/failed" ] && [ "$status" = 0 ] && status=1
+    if [ "$status" != 0 ]; then
+        [ -s "$ZZ_TMP/failed" ] || echo "FAIL: $ZZ_NAME stopped with status $status" >&2
+        zz_report_game
+        if [ -n "$ZZ_XVFB_PID" ] && ! kill -0 "$ZZ_XVFB_PID" 2>/dev/null; then
+            echo "Xvfb had ended by itself; it said:" >&2
+            tail -n 20 "$ZZ_TMP/xvfb.log" >&2
+        fi
+    fi
+    zz_stop "$ZZ_GAME_PID"
+    for pid in "${ZZ_MORE_PIDS[@]}"; do zz_stop "$pid"; done
+    # Xvfb waited for: the next test's display must not meet this one's end.
+    zz_stop "$ZZ_XVFB_PID"
+    rm -rf "$ZZ_TMP"
+    echo "$ZZ_NAME: $((SECONDS - ZZ_T0)) s, status $status"
+    exit "$status"
+}
+trap zz_cleanup EXIT
+# A zz_fail in a subshell ($(...), a pipe) ends the script too.
+trap 'exit 1' USR1
+
 zz_fail() {
     echo "FAIL: $*" >&2
+    echo "$*" >>"$ZZ_TMP/failed"
     if [ -n "${DISPLAY:-}" ] && [ -n "$ZZ_SHOTS" ]; then
         import -window root "$ZZ_SHOTS/$ZZ_NAME-failure.png" 2>/dev/null || true
     fi
@@ -59,23 +138,70 @@ zz_fail() {
         echo "last board seen:" >&2
         cat "$ZZ_GRID" >&2
     fi
-    if [ -s "$ZZ_TMP/game.log" ]; then
-        echo "the game said:" >&2
-        tail -n 30 "$ZZ_TMP/game.log" >&2
-    fi
+    [ "$BASHPID" = "$ZZ_MAIN" ] || kill -USR1 "$ZZ_MAIN"
     exit 1
 }
 
 # --- display and game
 
+# A display of our own, on a number Xvfb finds free. No reset when its last
+# client leaves: a server regenerating drops the clients that connect
+# meanwhile, and a game started then aborts in Qt's platform plugin.
 zz_start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ZZ_TMP/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$ZZ_SCREEN" -nolisten tcp -noreset \
+        3>"$ZZ_TMP/display" 2>"$ZZ_TMP/xvfb.log" &
     ZZ_XVFB_PID=$!
-    for _ in $(seq 200); do [ -s "$ZZ_TMP/display" ] && break; sleep 0.05; done
-    [ -s "$ZZ_TMP/display" ] || zz_fail "Xvfb did not start"
+    for _ in $(seq 200); do
+        [ "$(wc -l <"$ZZ_TMP/display")" -ge 1 ] && break
+        kill -0 "$ZZ_XVFB_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ "$(wc -l <"$ZZ_TMP/display")" -lt 1 ]; then
+        tail -n 5 "$ZZ_TMP/xvfb.log" >&2
+        zz_fail "Xvfb did not start"
+    fi
     DISPLAY=:$(head -n1 "$ZZ_TMP/display")
     export DISPLAY
 }
+
+# A new run of a program under test: its output goes to $(zz_game_log),
+# its core file to its own folder, and it counts as the game for the
+# failure output (set ZZ_GAME_PID once it runs).
+zz_new_run() {
+    [ -x "$1" ] || zz_fail "no program $1 (build the project first)"
+    ZZ_GAME_RUNS=$((ZZ_GAME_RUNS + 1))
+    ZZ_GAME_STATUS=
+    ZZ_LAUNCHED=$1
+    mkdir -p "$ZZ_TMP/cwd-$ZZ_GAME_RUNS"
+}
+# Runs its arguments in the folder of the latest run, with core files on.
+zz_in_run_dir() {
+    cd "$ZZ_TMP/cwd-$ZZ_GAME_RUNS"
+    ulimit -c unlimited 2>/dev/null || true
+    exec "$@"
+}
+
+# Starts the program (the game unless given: a command and its arguments)
+# in French on the display; sets ZZ_GAME_PID.
+zz_launch() {
+    [ "$#" -gt 0 ] || set -- "$ZZ_GAME"
+    zz_new_run "$1"
+    (zz_in_run_dir env LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL='' QT_QPA_PLATFORM=xcb \
+        QT_SCALE_FACTOR="$ZZ_SCALE" "$@") >"$(zz_game_log)" 2>&1 &
+    ZZ_GAME_PID=$!
+}
+
+# Waits for the game to end; returns (and keeps) its status.
+zz_wait_game() {
+    local status=0
+    wait "$ZZ_GAME_PID" || status=$?
+    ZZ_GAME_STATUS=$status
+    ZZ_GAME_PID=
+    return "$status"
+}
+
+# Another process of the test, stopped (and waited for) at the end.
+zz_also_stop() { ZZ_MORE_PIDS+=("$1"); }
 
 # The game's visible windows, "id name" a line. Names are compared as text:
 # xdotool's own name search misses accented titles.
@@ -93,16 +219,18 @@ zz_named() { zz_windows | awk -v n="$1" '{ id = $1; sub(/^[^ ]* /, ""); if ($0 =
 zz_boxes() { zz_names | grep -v -x -e 'Zigzard 2' -e 'Règles' || true; }
 
 # Waits (up to $2 seconds, 5 by default) for exactly one visible window
-# with this name; prints its id.
+# with this name; prints its id. Fails at once when the game has ended.
 zz_wait_window() {
-    local name=$1 tries=$((${2:-5} * 20)) ids
-    for _ in $(seq "$tries"); do
+    local name=$1 until=$((SECONDS + ${2:-5})) ids
+    while :; do
         ids=$(zz_named "$name")
         if [ "$(echo "$ids" | grep -c .)" = 1 ]; then
             sleep 0.1  # let it paint
             echo "$ids"
             return 0
         fi
+        zz_running || zz_fail "the game ended before a window '$name' showed"
+        [ "$SECONDS" -le "$until" ] || break
         sleep 0.05
     done
     zz_fail "no single window '$name' (shown: $(zz_names | tr '\n' '|'))"
@@ -116,27 +244,30 @@ zz_wait_gone() {
     zz_fail "window '$1' still shown"
 }
 
-# Starts the game in French, clicks through the presentation and waits for
-# Form1; sets ZZ_FORM1 and ZZ_TOP.
+# Starts the game, clicks through the presentation and waits for Form1;
+# sets ZZ_FORM1 and ZZ_TOP.
 zz_start_game() {
-    LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL='' QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
-        "$ZZ_GAME" >"$ZZ_TMP/game.log" 2>&1 &
-    ZZ_GAME_PID=$!
+    zz_launch
     local pres
     pres=$(zz_wait_window 'Présentation' 10)
     [ "$(zz_names)" = 'Présentation' ] || zz_fail "at start: $(zz_names | tr '\n' '|')"
-    xdotool mousemove --window "$pres" 250 150 click 1
+    xdotool mousemove --window "$pres" $((250 * ZZ_SCALE)) $((150 * ZZ_SCALE)) click 1
     ZZ_FORM1=$(zz_wait_window 'Zigzard 2' 10)
     zz_wait_gone 'Présentation'
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$ZZ_FORM1")"
-    [ "$WIDTH" = 661 ] || zz_fail "Form1 is $WIDTH pixels wide"
-    ZZ_TOP=$((HEIGHT - 533))
-    [ "$ZZ_TOP" -gt 10 ] || zz_fail "Form1 has no menu bar above its 533-pixel client area"
+    zz_form1_top
     zz_log "Form1 $ZZ_FORM1, menu bar $ZZ_TOP px"
 }
 
-zz_running() { kill -0 "$ZZ_GAME_PID" 2>/dev/null; }
+# Sets ZZ_TOP from Form1's height: its client area is 661 x 533 units.
+zz_form1_top() {
+    local WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$ZZ_FORM1" | grep -e '^WIDTH=' -e '^HEIGHT=')"
+    [ "$WIDTH" = $((661 * ZZ_SCALE)) ] || zz_fail "Form1 is $WIDTH pixels wide"
+    ZZ_TOP=$((HEIGHT - 533 * ZZ_SCALE))
+    [ "$ZZ_TOP" -gt 10 ] || zz_fail "Form1 has no menu bar above its 533-unit client area"
+}
+
+zz_running() { [ -n "$ZZ_GAME_PID" ] && kill -0 "$ZZ_GAME_PID" 2>/dev/null; }
 
 # --- input
 
@@ -164,11 +295,11 @@ zz_menu() {
     sleep 0.15
 }
 
-# Clicks a point of Form1's client area, n times.
+# Clicks a point of Form1's client area (in units), n times.
 zz_click() {
-    local cx=$1 cy=$2 n=${3:-1}
-    xdotool mousemove --window "$ZZ_FORM1" "$cx" $((ZZ_TOP + cy)) click --repeat "$n" --delay 40 1
-    xdotool mousemove --window "$ZZ_FORM1" 5 $((ZZ_TOP + 300))  # out of the way of the board
+    local cx=$1 cy=$2 n=${3:-1} k=$ZZ_SCALE
+    xdotool mousemove --window "$ZZ_FORM1" $((cx * k)) $((ZZ_TOP + cy * k)) click --repeat "$n" --delay 40 1
+    xdotool mousemove --window "$ZZ_FORM1" $((5 * k)) $((ZZ_TOP + 300 * k))  # out of the way of the board
 }
 
 # The speed bar, from its start value 10000 (0.1 s a tick): n clicks in
@@ -244,6 +375,37 @@ zz_look() {
     ZZ_GRID=$ZZ_TMP/$name.grid
 }
 
+# The walls of a terrain as the screen must show them, "column row" lines
+# (1-based) sorted by column then row: the one list of them the tests hold.
+zz_terrain_walls() {
+    local c r
+    case $1 in
+        croix)  # "Croix": two corner brackets each side, a cross of double lines
+            for c in 2 3 4 27 28 29; do echo "$c 2"; echo "$c 19"; done
+            echo "2 3"; echo "29 3"
+            for r in 17 18; do echo "2 $r"; echo "29 $r"; done
+            for r in 3 4 5 6 7 8 13 14 15 16 17 18; do echo "13 $r"; echo "18 $r"; done
+            for c in 3 4 5 6 7 8 9 10 11 12 19 20 21 22 23 24 25 26 27 28; do echo "$c 8"; echo "$c 13"; done
+            ;;
+        carre)  # "Carré": a dashed ring one cell inside the edge
+            for c in 2 3 4 7 8 9 10 13 14 15 16 17 18 21 22 23 24 27 28 29; do echo "$c 2"; echo "$c 19"; done
+            for r in 3 6 7 10 11 14 15 18; do echo "2 $r"; echo "29 $r"; done
+            ;;
+        *) zz_fail "no wall list for the terrain '$1'" ;;
+    esac | sort -n -k1,1 -k2,2
+}
+
+# Fails unless the latest look shows the terrain's walls black, and no
+# other cell.
+zz_walls_intact() {
+    zz_terrain_walls "$1" >"$ZZ_TMP/want.walls"
+    zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2 >"$ZZ_TMP/seen.walls"
+    if ! cmp -s "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls"; then
+        zz_keep "${ZZ_GRID%.grid}.ppm" failure-walls
+        zz_fail "not the walls of $1: $(diff "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
+    fi
+}
+
 # "column row" of every cell of a grid file showing one of the characters.
 zz_where() { awk -v set="$2" '{ for (i = 1; i <= length($0); i++) if (index(set, substr($0, i, 1))) print i, NR }' "$1"; }
 zz_count() { zz_where "$1" "$2" | grep -c . || true; }
@@ -263,8 +425,8 @@ zz_button_ink() { zz_ink "$1" 292 468 81 25; }
 # ending the round before it was seen: then its boxes are answered and
 # "Jouer" pressed again.
 zz_play() {
-    local attempt before
-    for attempt in 1 2 3; do
+    local before
+    for _ in 1 2 3; do
         # The last round's board stays on the screen until the new round
         # rebuilds it: wait for a board that changed and holds a new worm 1.
         zz_look before
@@ -306,14 +468,19 @@ zz_abandon_round() {
 # Ends the program through the leaving dialog: a close request, Yes, the
 # farewell box; the process must end with status 0.
 zz_quit_yes() {
-    local status=0
     zz_close_request "$ZZ_FORM1"
+    zz_yes_and_exit
+}
+
+# The leaving dialog is up: Yes, the farewell box, and the process must end
+# with status 0.
+zz_yes_and_exit() {
+    local status=0
     zz_answer 'Mauvais joueur !' alt+o  # "&Oui": Qt's French stock button
     zz_answer 'Zigzard'
     for _ in $(seq 100); do zz_running || break; sleep 0.05; done
     zz_running && zz_fail "still running after Yes"
-    wait "$ZZ_GAME_PID" || status=$?
-    ZZ_GAME_PID=
+    zz_wait_game || status=$?
     [ "$status" = 0 ] || zz_fail "ended with status $status after Yes"
 }
 

@@ -2,29 +2,17 @@
 # Live key state under a real X server: keys pressed with xdotool while the
 # main window busy-polls without pumping its events.
 # Usage: test_keys.sh <path-to-zigzard2> <build-dir>
-set -euo pipefail
-build=$2
-probe=$build/tests/zz_key_probe
-[ -x "$probe" ] || { echo "FAIL: no $probe" >&2; exit 1; }
+ZZ_SCREEN=1024x768x24
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+probe=$ZZ_BUILD/tests/zz_key_probe
 
-# Our own X server, on a free display.
-if [ -z "${ZZ_KEYS_IN_XVFB:-}" ]; then
-    exec env ZZ_KEYS_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-        bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
-
-other_pid=
-tmp=$(mktemp -d)
-coproc PROBE { "$probe" 2>/dev/null; }
-probe_pid=$PROBE_PID
-cleanup() {
-    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
-    kill "$probe_pid" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# The probe on a display of our own, driven through its stdin and stdout;
+# what it says on stderr is the failure output.
+zz_start_display
+zz_new_run "$probe"
+coproc PROBE { zz_in_run_dir env QT_QPA_PLATFORM=xcb "$probe" 2>"$(zz_game_log)"; }
+ZZ_GAME_PID=$PROBE_PID
+fail() { zz_fail "$@"; }
 
 send() { echo "$1" >&"${PROBE[1]}"; }
 answer() {
@@ -75,10 +63,29 @@ answer >/dev/null
 out=$(poll_while 10 true)
 [ "$(hits "$out" Right)" -eq 0 ] || fail "held Right counted again after the pump: $out"
 
-# 2. A short tap during the polls is seen by at least one of them.
-out=$(poll_while 50000 xdotool keydown Left sleep 0.01 keyup Left)
-echo "tap:    $out"
-[ "$(hits "$out" Left)" -ge 1 ] || fail "tapped Left not seen during the polls"
+# 2. A short tap during the polls is seen by at least one of them, when
+#    they ran all through it: the polls still going once the tap was over,
+#    and never more than 5 ms apart (a poll asks the X server, so a stalled
+#    server shows as a gap too). A tap the polls may have missed proves
+#    nothing: it is tapped again, three times at most.
+tap_seen=
+for _ in 1 2 3; do
+    send "poll 150000"
+    [ "$(answer)" = polling ] || fail "probe did not start polling"
+    xdotool keydown Left sleep 0.01 keyup Left
+    over=
+    read -r -t 0 -u "${PROBE[0]}" && over=1  # the answer came: the polls had ended
+    out=$(answer)
+    echo "tap:    $out"
+    if [ "$(hits "$out" Left)" -ge 1 ]; then tap_seen=1; break; fi
+    gap=$(sed -n 's/.* gap=\([0-9.]*\).*/\1/p' <<<"$out")
+    if [ -z "$over" ] && awk -v g="$gap" 'BEGIN { exit !(g < 5) }'; then
+        fail "tapped Left not seen though the polls ran all through the tap (longest gap $gap ms)"
+    fi
+    zz_log "cannot judge this tap (${over:+the polls were over, }longest gap $gap ms): tapping again"
+    drain
+done
+[ -n "$tap_seen" ] || fail "three taps could not be judged: the polls stalled each time"
 drain
 
 # 3. A tap the keymap query missed (nobody polled while it lasted) is seen by
@@ -97,13 +104,13 @@ echo "pumped: $out"
 [ "$(first "$out" Up)" -eq 1 ] || fail "missed tap not seen by the first poll: $out"
 
 # 4. Keys typed while another program's window is active are not seen.
-"$probe" --other >"$tmp/other" 2>/dev/null &
-other_pid=$!
+QT_QPA_PLATFORM=xcb "$probe" --other >"$ZZ_TMP/other" 2>"$ZZ_TMP/other.log" &
+zz_also_stop $!
 for _ in $(seq 100); do
-    grep -q '^other ' "$tmp/other" && break
+    grep -q '^other ' "$ZZ_TMP/other" && break
     sleep 0.1
 done
-other_wid=$(sed -n 's/^other //p' "$tmp/other")
+other_wid=$(sed -n 's/^other //p' "$ZZ_TMP/other")
 [ -n "$other_wid" ] || fail "no other window"
 xdotool windowfocus --sync "$other_wid"
 # Qt lets a moment pass before it believes the focus has left for good.

@@ -8,24 +8,20 @@
 # Usage: test_play_computer.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 
-# The walls of "Croix", as the screen must show them: "column row" lines.
-croix_walls() {
-    local c r
-    for c in 2 3 4 27 28 29; do echo "$c 2"; echo "$c 19"; done
-    echo "2 3"; echo "29 3"
-    for r in 17 18; do echo "2 $r"; echo "29 $r"; done
-    for r in 3 4 5 6 7 8 13 14 15 16 17 18; do echo "13 $r"; echo "18 $r"; done
-    for c in 3 4 5 6 7 8 9 10 11 12 19 20 21 22 23 24 25 26 27 28; do echo "$c 8"; echo "$c 13"; done
-}
-croix_walls | sort -n -k1,1 -k2,2 >"$ZZ_TMP/croix.walls"
-[ "$(wc -l <"$ZZ_TMP/croix.walls")" = 82 ] || zz_fail "the wall list has $(wc -l <"$ZZ_TMP/croix.walls") cells"
-
 # After every look: exactly the terrain's walls are black.
-walls_intact() {
-    zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2 >"$ZZ_TMP/seen.walls"
-    if ! cmp -s "$ZZ_TMP/croix.walls" "$ZZ_TMP/seen.walls"; then
-        zz_keep "${ZZ_GRID%.grid}.ppm" failure-walls
-        zz_fail "walls changed: $(diff "$ZZ_TMP/croix.walls" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
+walls_intact() { zz_walls_intact croix; }
+
+# A field of the computer worm's track line: "cells", "turns", ...
+field() { tr ' ' '\n' <<<"$track" | sed -n "s/^$1=//p"; }
+
+# The running round ended: by its boxes when it is over, else abandoned.
+end_round() {
+    if [ -n "$ended" ]; then
+        # The round's result, and a "Passage de niveau :" when the player won.
+        zz_answer_all
+        zz_menu alt+p Return  # "&Nouvelle Partie": the difficulty menu opens again
+    else
+        zz_abandon_round
     fi
 }
 
@@ -42,9 +38,12 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
     keys=(alt+n)
     for _ in $(seq "$downs"); do keys+=(Down); done
     zz_menu "${keys[@]}" Return
-    # A round over before the computer worm got going (the player's worm
-    # can start facing a wall) is played again, from a new game.
+    # A round that shows too little to judge (over before the computer worm
+    # got going, the player's worm in the way of what is checked) is played
+    # again, from a new game; three such rounds fail.
+    verdict=
     for attempt in 1 2 3; do
+        [ "$attempt" = 1 ] || end_round
         zz_play
         first=$((ZZ_RUN + 1))
         zz_fly 8 walls_intact && ended= || ended=1
@@ -53,42 +52,47 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
         for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
         track=$(zz_cells track "${grids[@]}" | grep '^2 ' || true)
         zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track"
-        cells=$(sed -n 's/.*cells=\([0-9]*\).*/\1/p' <<<"$track")
-        [ "${cells:-0}" -ge 6 ] && break
-        [ -n "$ended" ] || zz_fail "$name: the computer worm's head went through ${cells:-no} cells only"
-        zz_answer_all
-        zz_menu alt+p Return
-        ended=
+        cells=$(field cells)
+        if [ "${cells:-0}" -lt 6 ]; then
+            [ -n "$ended" ] || zz_fail "$name: the computer worm's head went through ${cells:-no} cells only"
+            verdict="the round was over before the worm went 6 cells"
+            continue
+        fi
+        drops=$(field drops)
+        [ "$drops" = 0 ] || zz_fail "$name: the computer worm lost its tail $drops times with a way out beside it"
+        verdict=
+        case $name in
+            Facile)
+                # From the bottom-right corner it wants "left" all the time,
+                # and only a worm in its way along the edge makes it leave it.
+                if awk '(FNR == 20 && /[1a]/) || /^[1a]/ { seen = 1 } END { exit !seen }' "${grids[@]}"; then
+                    verdict="the player's worm came onto the start line"
+                else
+                    bad=$(zz_where "${grids[-1]}" 2b | awk '$2 != 20 && $1 != 1' | sed -n 1,3p | tr '\n' ' ')
+                    [ -z "$bad" ] || zz_fail "Facile: the computer worm left its start line at $bad"
+                fi
+                ;;
+            Bizarre)
+                # It turns at every step a side cell allows: only the steps
+                # straight on that had a free cell beside the head count
+                # against it (a worm along a border beside another one has
+                # none).
+                turns=$(field turns)
+                free_straight=$(field free_straight)
+                if [ $((turns + free_straight)) -lt 4 ]; then
+                    verdict="only $turns turns and $free_straight steps straight on with a side free"
+                else
+                    [ "$turns" -gt $((3 * free_straight)) ] ||
+                        zz_fail "Bizarre: $turns turns for $free_straight steps straight on with a free cell beside"
+                fi
+                ;;
+        esac
+        [ -z "$verdict" ] && break
+        zz_log "$name: cannot judge this round ($verdict): playing again"
     done
     zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$last").ppm" "$name"
-    [ "${cells:-0}" -ge 6 ] || zz_fail "$name: three rounds too short to watch"
-    straight=$(sed 's/.*straight=\([0-9]*\).*/\1/' <<<"$track")
-    turns=$(sed 's/.*turns=\([0-9]*\).*/\1/' <<<"$track")
-    drops=$(sed 's/.*drops=\([0-9]*\).*/\1/' <<<"$track")
-    [ "$drops" = 0 ] || zz_fail "$name: the computer worm lost its tail $drops times with a way out beside it"
-    case $name in
-        Facile)
-            # From the bottom-right corner it wants "left" all the time, and
-            # only a worm in its way along the edge makes it leave it.
-            if awk '(FNR == 20 && /[1a]/) || /^[1a]/ { seen = 1 } END { exit !seen }' "${grids[@]}"; then
-                zz_log "Facile: the player's worm came onto the start line; not checked"
-            else
-                bad=$(zz_where "${grids[-1]}" 2b | awk '$2 != 20 && $1 != 1' | sed -n 1,3p | tr '\n' ' ')
-                [ -z "$bad" ] || zz_fail "Facile: the computer worm left its start line at $bad"
-            fi
-            ;;
-        Bizarre)
-            [ "$turns" -gt $((3 * straight)) ] ||
-                zz_fail "Bizarre: $turns turns for $straight steps straight on"
-            ;;
-    esac
-    if [ -n "$ended" ]; then
-        # The round's result, and a "Passage de niveau :" when the player won.
-        zz_answer_all
-        zz_menu alt+p Return  # "&Nouvelle Partie": the difficulty menu opens again
-    else
-        zz_abandon_round
-    fi
+    [ -z "$verdict" ] || zz_fail "$name: three rounds could not be judged; the last: $verdict"
+    end_round
     zz_look reset
     walls_intact
 done

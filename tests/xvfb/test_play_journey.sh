@@ -8,28 +8,8 @@
 # Usage: test_play_journey.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 
-# Carré's walls, "column row" lines: a dashed ring one cell inside the edge.
-carre_walls() {
-    local c r
-    for c in 2 3 4 7 8 9 10 13 14 15 16 17 18 21 22 23 24 27 28 29; do
-        echo "$c 2"
-        echo "$c 19"
-    done
-    for r in 3 6 7 10 11 14 15 18; do
-        echo "2 $r"
-        echo "29 $r"
-    done
-}
-carre_walls | sort -n -k1,1 -k2,2 >"$ZZ_TMP/carre.walls"
-[ "$(wc -l <"$ZZ_TMP/carre.walls")" = 56 ] || zz_fail "the wall list has $(wc -l <"$ZZ_TMP/carre.walls") cells"
-
-walls_intact() {
-    zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2 >"$ZZ_TMP/seen.walls"
-    if ! cmp -s "$ZZ_TMP/carre.walls" "$ZZ_TMP/seen.walls"; then
-        zz_keep "${ZZ_GRID%.grid}.ppm" failure-walls
-        zz_fail "not Carré's walls: $(diff "$ZZ_TMP/carre.walls" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
-    fi
-}
+# After every look: exactly Carré's walls are black.
+walls_intact() { zz_walls_intact carre; }
 
 pixel() {  # "r,g,b" of a client-area pixel of a shot
     convert "$1" -crop "1x1+$2+$((ZZ_TOP + $3))" -depth 8 txt:- | sed -n 's/^[^(]*(\([0-9,]*\)).*/\1/p'
@@ -103,7 +83,7 @@ done
 zz_look paused
 walls_intact
 read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
-[ "$dark" -lt 100 ] && [ "$width" -ge $((jouer_width * 17 / 10)) ] ||
+{ [ "$dark" -lt 100 ] && [ "$width" -ge $((jouer_width * 17 / 10)) ]; } ||
     zz_fail "the paused button does not read 'Reprendre' ($width px, darkest $dark)"
 zz_keep "$ZZ_TMP/paused.ppm" paused
 sleep 0.5
@@ -128,7 +108,7 @@ zz_running || zz_fail "No ended the program"
 zz_look stayed
 cmp -s "$ZZ_TMP/after.grid" "$ZZ_GRID" || zz_fail "the board changed after No"
 read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/stayed.ppm")"
-[ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ] || zz_fail "the button does not read 'Jouer' after No"
+{ [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } || zz_fail "the button does not read 'Jouer' after No"
 
 # Close, Yes: the farewell box, and the end with status 0.
 zz_quit_yes

@@ -23,9 +23,10 @@ zz_click "${ZZ_CHECK2[@]}"
 zz_click "${ZZ_CHECK3[@]}"
 zz_look setup
 zz_keep "$ZZ_TMP/setup.ppm" setup
+zz_walls_intact croix
 walls0=$ZZ_TMP/walls0
 zz_where "$ZZ_GRID" '#' >"$walls0"
-[ "$(wc -l <"$walls0")" = 82 ] || zz_fail "Croix shows $(wc -l <"$walls0") wall cells"
+nwalls=$(wc -l <"$walls0")
 
 # After every look: 82 black cells, until a worm is seen on a cell that
 # showed the flame in the look before. A paint caught half done can show a
@@ -47,9 +48,9 @@ count_walls() {
     fi
     flame_at=$(zz_where "$ZZ_GRID" F | sed -n 1p)
     [ -n "$fire_taken" ] && return 0
-    while n=$(zz_count "$ZZ_GRID" '#'); [ "$n" != 82 ]; do
+    while n=$(zz_count "$ZZ_GRID" '#'); [ "$n" != "$nwalls" ]; do
         tries=$((tries + 1))
-        [ "$tries" -le 3 ] || zz_fail "the board shows $n black wall cells, not 82"
+        [ "$tries" -le 3 ] || zz_fail "the board shows $n black wall cells, not $nwalls"
         sleep 0.05
         zz_look "$(printf 'run-%04d' "$ZZ_RUN")"
     done
@@ -74,7 +75,7 @@ new_game_if_over() {
 
 # --- all three modes, walls "Aléatoire"
 swap=
-for attempt in 1 2 3; do
+for _ in 1 2 3; do
     zz_play
     flame_at=
     fire_taken=
@@ -108,7 +109,7 @@ zz_look setup2
 cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0" || zz_fail "a new game does not show Croix's walls again"
 walls_moved=
 flame_seen=
-for attempt in 1 2 3; do
+for _ in 1 2 3; do
     zz_play
     flame_at=
     fire_taken=
@@ -117,7 +118,8 @@ for attempt in 1 2 3; do
     zz_fly 11 count_walls || ended=1
     zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, walls moved at ${walls_moved:-none}${ended:+, round over}"
     [ -z "$flame_seen" ] || zz_fail "a flame with the fire mode off"
-    [ -z "$(zz_cells swaps $(grids_from "$first"))" ] || zz_fail "a swap with the inversion mode off"
+    mapfile -t grids < <(grids_from "$first")
+    [ -z "$(zz_cells swaps "${grids[@]}")" ] || zz_fail "a swap with the inversion mode off"
     [ -n "$walls_moved" ] && break
     [ -n "$ended" ] || break
     new_game_if_over

@@ -15,7 +15,7 @@ zz_slower 5  # 20000 polls: 0.2 s a tick
 sleep 0.2
 read -r _ jouer_width jouer_dark <<<"$(zz_button_ink "$(zz_shot setup)")"
 zz_log "caption 'Jouer': $jouer_width px wide, darkest $jouer_dark"
-[ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ] || zz_fail "no dark 'Jouer' caption to compare with"
+{ [ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ]; } || zz_fail "no dark 'Jouer' caption to compare with"
 
 # Steers both worms: each key must show on the screen as a turn of its
 # worm. Returns 1 when the round ended before all turns were seen (a worm
@@ -36,63 +36,61 @@ steer_both() {
     zz_keep "$ZZ_TMP/now.ppm" steered
 }
 
-steered=
-for round in 1 2 3; do
-    zz_play
-    [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
-    read -r c r <<<"$(zz_head 2)"
-    [ "$r" = 20 ] && [ "$c" -ge 27 ] || zz_fail "the green worm starts at ($c, $r), not in the bottom-right corner"
-    zz_log "round $round: blue starts at $(zz_head 1)"
-    if steer_both; then
-        steered=$round
-        break
-    fi
-    zz_log "round $round ended before every turn was seen: $(zz_boxes)"
-    zz_answer 'fin du jeu :'
-done
-[ -n "$steered" ] || zz_fail "three rounds ended before the worms could be steered"
+# Escape pauses, "Reprendre" resumes: checked on a round whose worms were
+# steered. Returns 1 when the round ended on its own meanwhile (a worm
+# facing an edge or the other worm dies at the next tick): what the screen
+# showed then cannot tell a pause or a resume from the end of the round.
+pause_and_resume() {
+    # Escape: the tick ends, then the board stands still and the button reads
+    # "Reprendre", enabled. The caption is read by the width of its dark
+    # pixels: "Reprendre" is about twice as wide as "Jouer".
+    zz_steer Escape
+    paused=
+    for _ in $(seq 40); do
+        read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
+        if [ "$dark" -lt 100 ] && [ "$width" -gt 0 ]; then paused=1; break; fi
+        [ -n "$(zz_boxes)" ] && return 1  # it ended in the tick under way
+        sleep 0.05
+    done
+    [ -n "$paused" ] || zz_fail "the button did not come back after Escape"
+    zz_look paused
+    zz_keep "$ZZ_TMP/paused.ppm" paused
+    read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
+    zz_log "paused caption: $width px wide, darkest $dark"
+    { [ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ]; } ||
+        zz_fail "the paused button's caption is $width px wide; 'Reprendre' is about twice 'Jouer' ($jouer_width)"
+    for _ in 1 2 3 4; do
+        sleep 0.25
+        zz_look still
+        cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board changed during the pause"
+    done
+    [ -z "$(zz_boxes)" ] || zz_fail "a box during the pause: $(zz_boxes)"
+    blue_paused=$(zz_head 1)
+    green_paused=$(zz_head 2)
 
-# Escape: the tick ends, then the board stands still and the button reads
-# "Reprendre", enabled. The caption is read by the width of its dark
-# pixels: "Reprendre" is about twice as wide as "Jouer".
-zz_steer Escape
-paused=
-for _ in $(seq 40); do
-    read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
-    if [ "$dark" -lt 100 ] && [ "$width" -gt 0 ]; then paused=1; break; fi
-    [ -n "$(zz_boxes)" ] && zz_fail "the round ended instead of pausing: $(zz_boxes)"
-    sleep 0.05
-done
-[ -n "$paused" ] || zz_fail "the button did not come back after Escape"
-zz_look paused
-zz_keep "$ZZ_TMP/paused.ppm" paused
-read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
-zz_log "paused caption: $width px wide, darkest $dark"
-[ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ] ||
-    zz_fail "the paused button's caption is $width px wide; 'Reprendre' is about twice 'Jouer' ($jouer_width)"
-for i in 1 2 3 4; do
-    sleep 0.25
-    zz_look still
-    cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board changed during the pause"
-done
-[ -z "$(zz_boxes)" ] || zz_fail "a box during the pause: $(zz_boxes)"
-blue_paused=$(zz_head 1)
-green_paused=$(zz_head 2)
-
-# "Reprendre": the same round goes on. The worms move on from where they
-# stood: every cell they held is still theirs, their heads one step on.
-zz_click "${ZZ_JOUER[@]}"
-resumed=
-for _ in $(seq 60); do
-    zz_look resumed
-    if ! cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID"; then resumed=1; break; fi
-    sleep 0.03
-done
-[ -n "$resumed" ] || zz_fail "the round did not go on after Reprendre"
-zz_keep "$ZZ_TMP/resumed.ppm" resumed
-read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/resumed.ppm")"
-[ "$dark" -ge 100 ] || zz_fail "the button is still enabled in the resumed round"
-"$ZZ_PY" - "$ZZ_TMP/paused.grid" "$ZZ_GRID" <<'EOF' || zz_fail "the resumed board is not the paused one moved on"
+    # "Reprendre": the same round goes on. The worms move on from where they
+    # stood: every cell they held is still theirs but for a tail cell a tick
+    # each, their heads a cell a tick on, for as many ticks (0.2 s) as can
+    # have passed by the end of the look.
+    local t0 ticks
+    t0=$(date +%s%N)
+    zz_click "${ZZ_JOUER[@]}"
+    resumed=
+    for _ in $(seq 60); do
+        zz_look resumed
+        if ! cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID"; then resumed=1; break; fi
+        sleep 0.03
+    done
+    [ -n "$resumed" ] || zz_fail "the round did not go on after Reprendre"
+    ticks=$((($(date +%s%N) - t0) / 200000000 + 1))
+    # A box, now or a moment later: the round ended at its first tick.
+    [ -n "$(zz_boxes)" ] && return 1
+    sleep 0.3
+    [ -n "$(zz_boxes)" ] && return 1
+    zz_keep "$ZZ_TMP/resumed.ppm" resumed
+    read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/resumed.ppm")"
+    [ "$dark" -ge 100 ] || zz_fail "the button is still enabled in the resumed round"
+    "$ZZ_PY" - "$ZZ_TMP/paused.grid" "$ZZ_GRID" "$ticks" <<'EOF' || zz_fail "the resumed board is not the paused one moved on ($ticks ticks at most)"
 import sys
 before = open(sys.argv[1]).read().split()
 after = open(sys.argv[2]).read().split()
@@ -109,19 +107,39 @@ for r in range(20):
             kept += a in "2b"
             lost += a not in "2b"
 # A blocked worm loses its tail cell per tick; nothing else goes.
-if lost > 2 or kept < 10:
+if lost > 2 * int(sys.argv[3]) or kept < 10:
     sys.exit(f"{kept} worm cells kept, {lost} lost")
 EOF
-for worm in 1 2; do
-    old=$blue_paused
-    [ "$worm" = 2 ] && old=$green_paused
-    new=$(zz_head "$worm")
-    read -r oc or <<<"$old"
-    read -r nc nr <<<"${new:-0 0}"
-    d=$(((nc - oc) * (nc - oc) + (nr - or) * (nr - or)))
-    [ "$d" -le 4 ] || zz_fail "worm $worm's head jumped from $old to $new on resuming"
+    for worm in 1 2; do
+        old=$blue_paused
+        [ "$worm" = 2 ] && old=$green_paused
+        new=$(zz_head "$worm")
+        read -r oc or <<<"$old"
+        read -r nc nr <<<"${new:-0 0}"
+        d=$(((nc > oc ? nc - oc : oc - nc) + (nr > or ? nr - or : or - nr)))
+        [ "$d" -le "$ticks" ] || zz_fail "worm $worm's head went from $old to $new in $ticks ticks at most"
+    done
+    zz_log "resumed: blue $blue_paused -> $(zz_head 1), green $green_paused -> $(zz_head 2)"
+}
+
+judged=
+for round in 1 2 3; do
+    zz_play
+    [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
+    read -r c r <<<"$(zz_head 2)"
+    { [ "$r" = 20 ] && [ "$c" -ge 27 ]; } || zz_fail "the green worm starts at ($c, $r), not in the bottom-right corner"
+    zz_log "round $round: blue starts at $(zz_head 1)"
+    if ! steer_both; then
+        zz_log "round $round ended before every turn was seen: $(zz_boxes)"
+    elif ! pause_and_resume; then
+        zz_log "round $round ended by itself around the pause: $(zz_boxes); playing again"
+    else
+        judged=$round
+        break
+    fi
+    zz_answer 'fin du jeu :'
 done
-zz_log "resumed: blue $blue_paused -> $(zz_head 1), green $green_paused -> $(zz_head 2)"
+[ -n "$judged" ] || zz_fail "three rounds ended before the worms could be steered, paused and resumed"
 
 # Left alone, the worms run into the edges and die: the round's box.
 box=$(zz_wait_window 'fin du jeu :' 40)
@@ -129,7 +147,7 @@ box=$(zz_wait_window 'fin du jeu :' 40)
 zz_answer 'fin du jeu :'
 zz_log "round over"
 read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
-[ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ] ||
+{ [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } ||
     zz_fail "after the round the button does not read 'Jouer' ($width px, darkest $dark)"
 zz_quit_yes
 echo "PASS"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs the whole first pass of the suite (ctest -j2 in build/) N times
+# (10 by default) while a niced busy loop keeps one core taken, as on a
+# loaded machine; keeps the output of each failing run and ends with one
+# line: "N passed, M failed". A tool for people, not part of .ci/run.
+# Usage: scripts/stress-tests.sh [N] [build-dir]
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+n=${1:-10}
+build=${2:-build}
+[[ $n =~ ^[1-9][0-9]*$ ]] || { echo "FAIL: N must be a positive number, not '$n'" >&2; exit 2; }
+[ -f "$build/CTestTestfile.cmake" ] || { echo "FAIL: no test suite in $build: build the project first" >&2; exit 2; }
+logs=$(mktemp -d "${TMPDIR:-/tmp}/zz-stress.XXXXXX")
+
+nice -n 19 bash -c 'while :; do :; done' &
+load=$!
+trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null || true' EXIT
+
+passed=0
+failed=0
+for i in $(seq "$n"); do
+    start=$SECONDS
+    if ctest --test-dir "$build" -j2 --output-on-failure >"$logs/run-$i.log" 2>&1; then
+        passed=$((passed + 1))
+        rm -f "$logs/run-$i.log"
+        echo "run $i: passed in $((SECONDS - start)) s"
+    else
+        failed=$((failed + 1))
+        echo "run $i: FAILED in $((SECONDS - start)) s: $(grep -E '^\s*[0-9]+ - ' "$logs/run-$i.log" |
+            sed 's/^ *[0-9]* - //' | tr '\n' ' ')(output in $logs/run-$i.log)"
+    fi
+done
+[ "$failed" -gt 0 ] || rmdir "$logs"
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]

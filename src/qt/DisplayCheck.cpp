@@ -1,0 +1,81 @@
+#include "qt/DisplayCheck.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace zz {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+bool connectFailed = false;
+
+void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+[[noreturn]] void NoDisplay(const char* why)
+{
+    std::fprintf(stderr, "zigzard2: %s\n", why);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Qt says "could not connect to display X", then that no platform plugin
+// could start, then aborts: the first is remembered, the rest replaced by
+// one line.
+void StartupHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool xcb = context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0;
+    if (xcb && message.startsWith(QLatin1String("could not connect to display"))) {
+        connectFailed = true;
+        return;
+    }
+    if (connectFailed && type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        const QByteArray line = "cannot open the display \"" + display +
+                                "\": no X server answers there. Start the game from a "
+                                "desktop session, or set DISPLAY to a running X server "
+                                "you may use.";
+        NoDisplay(line.constData());
+    }
+    if (connectFailed && message.contains(QLatin1String("Qt platform plugin"))) return;
+    Pass(type, context, message);
+}
+
+// The platform Qt will use: -platform, else QT_QPA_PLATFORM; empty when
+// none is chosen.
+QByteArray ChosenPlatform(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0) return argv[i + 1];
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+void ExitUnlessDisplay(int argc, char** argv)
+{
+    const QByteArray platform = ChosenPlatform(argc, argv);
+    const bool onX11 = platform.startsWith("xcb") ||
+                       (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    if (!onX11 && !platform.isEmpty()) return;  // offscreen, wayland, ...
+    if (onX11 && qEnvironmentVariableIsEmpty("DISPLAY"))
+        NoDisplay(
+            "no display: DISPLAY is not set. Start the game from a desktop session, or "
+            "set DISPLAY to a running X server (for example DISPLAY=:0).");
+    connectFailed = false;
+    previousHandler = qInstallMessageHandler(StartupHandler);
+}
+
+void DisplayReached() { qInstallMessageHandler(previousHandler); }
+
+}  // namespace zz

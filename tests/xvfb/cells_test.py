@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""cells.py on pictures made here: every look of a cell read back from a
+screenshot-like PPM, and the judgements the play tests build on it (the
+track of a computer worm, the autopilot, the swaps)."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cells  # noqa: E402
+
+TOP = 23  # a menu bar of some height above the client area
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+
+
+class Window:
+    """A white main window of 661 x (TOP + 533) pixels with a board."""
+
+    def __init__(self):
+        self.w, self.h = 661, TOP + 533
+        self.px = bytearray(b"\xff" * (3 * self.w * self.h))
+
+    def fill(self, x, y, w, h, colour):
+        for j in range(y, y + h):
+            for i in range(x, x + w):
+                k = 3 * (j * self.w + i)
+                self.px[k : k + 3] = bytes(colour)
+
+    def cell(self, col, row, look):
+        """Paints a cell (0-based) as the game draws it."""
+        x, y = 30 + 20 * col, TOP + 30 + 20 * row
+        if look == "#":
+            self.fill(x, y, 20, 20, BLACK)
+        elif look in "12345678":
+            self.fill(x, y, 20, 20, BLACK)
+            self.fill(x + 5, y + 5, 10, 10, cells.WORM_COLOURS[int(look) - 1])
+        elif look in "abcdefgh":
+            self.fill(x, y, 20, 20, BLACK)
+            self.fill(x + 1, y + 1, 18, 18, cells.WORM_COLOURS["abcdefgh".index(look)])
+        elif look == "F":
+            for j in range(20):
+                self.fill(x, y + j, 20, 1, (255, 40, 0) if j % 2 else (255, 220, 60))
+        elif look == "?":  # a head caught half painted
+            self.fill(x, y, 20, 10, BLACK)
+
+    def save(self, path):
+        with open(path, "wb") as f:
+            f.write(b"P6\n# made by cells_test\n%d %d\n255\n" % (self.w, self.h))
+            f.write(self.px)
+
+
+def grid_rows(lines):
+    """A 20 x 30 grid from a few lines drawn at its top left, free elsewhere."""
+    rows = [row.ljust(30, ".") for row in lines]
+    return rows + ["." * 30] * (20 - len(rows))
+
+
+class CellsTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def write_grids(self, grids):
+        paths = []
+        for i, rows in enumerate(grids):
+            paths.append(self.path(f"g{i}.grid"))
+            with open(paths[-1], "w") as f:
+                f.write("\n".join(rows) + "\n")
+        return paths
+
+    def test_every_look_reads_back(self):
+        want = grid_rows(["#.12345678", "abcdefgh.F", "?#"])
+        want[19] = "#" * 29 + "1"  # the far corner lands where it should
+        win = Window()
+        for r, line in enumerate(want):
+            for c, ch in enumerate(line):
+                if ch != ".":
+                    win.cell(c, r, ch)
+        win.save(self.path("shot.ppm"))
+        self.assertEqual(cells.grid(self.path("shot.ppm"), TOP), want)
+
+    def test_ink_spans_the_dark_columns(self):
+        win = Window()
+        win.fill(100, TOP + 50, 30, 8, (40, 40, 40))  # a word in dark grey
+        win.fill(140, TOP + 50, 2, 8, (150, 150, 150))  # a greyed dot, still dark enough
+        win.save(self.path("ink.ppm"))
+        got = cells.ink(self.path("ink.ppm"), 90, TOP + 45, 60, 20)
+        self.assertEqual(got, "32 42 40")
+
+    def test_track_counts_steps_and_free_sides(self):
+        # Worm 2 goes down the left border column beside worm 1 (column 1):
+        # no side free, three steps straight on that do not count.
+        along = []
+        for r in range(5):
+            rows = grid_rows([])
+            rows = [("2" if i == r else "b" if i < r else ".") + ("1" if i <= 6 else ".") +
+                    row[2:] for i, row in enumerate(rows)]
+            along.append(rows)
+        got = cells.track(self.write_grids(along))
+        self.assertEqual(got, ["2 cells=5 straight=3 turns=0 free_straight=0 drops=0"])
+        # In open space: right, right, down, right, down (a look repeated,
+        # one skipped): the straight step had free sides, two turns.
+        heads = [(5, 5), (6, 5), (6, 5), (7, 5), (7, 6), (8, 6), (8, 7), (9, 8)]
+        open_space = []
+        for c, r in heads:
+            rows = [list(row) for row in grid_rows([])]
+            rows[r][c] = "2"
+            open_space.append(["".join(row) for row in rows])
+        got = cells.track(self.write_grids(open_space))
+        self.assertEqual(got, ["2 cells=7 straight=1 turns=3 free_straight=1 drops=0"])
+
+    def test_track_fills_missed_steps_from_the_body(self):
+        # Looks too slow for the worm: it stepped right, down, right between
+        # the first two, and right twice before the third; its body shows
+        # the way. A 2 x 2 block of body leaves two ways: not guessed.
+        def look(head, body):
+            rows = [list(row) for row in grid_rows([])]
+            for c, r in body:
+                rows[r][c] = "b"
+            rows[head[1]][head[0]] = "2"
+            return ["".join(row) for row in rows]
+
+        looks = [look((5, 5), [(4, 5)]),
+                 look((7, 6), [(5, 5), (6, 5), (6, 6)]),
+                 look((9, 6), [(6, 6), (7, 6), (8, 6)])]
+        got = cells.track(self.write_grids(looks))
+        self.assertEqual(got, ["2 cells=6 straight=2 turns=2 free_straight=2 drops=0"])
+        block = [look((5, 5), []), look((6, 6), [(5, 5), (6, 5), (5, 6)])]
+        got = cells.track(self.write_grids(block))
+        self.assertEqual(got, ["2 cells=2 straight=0 turns=0 free_straight=0 drops=0"])
+
+    def test_track_sees_a_tail_lost_with_a_way_out(self):
+        before = grid_rows(["..bb2"])
+        after = grid_rows(["...b2"])  # shorter, the head stayed, a free cell beside it
+        got = cells.track(self.write_grids([before, after]))
+        self.assertEqual(got, ["2 cells=1 straight=0 turns=0 free_straight=0 drops=1"])
+
+    def test_steer_turns_away_from_a_wall_ahead(self):
+        rows = grid_rows(["..#..", "aa1#.", "....."])
+        self.assertEqual(cells.steer(rows, ""), "Right Down")
+        rows = grid_rows(["aaaaaaaa1" + "." * 10])
+        self.assertEqual(cells.steer(rows, "Right"), "Right Right")
+
+    def test_swaps_seen_only_when_the_bodies_trade_places(self):
+        a = grid_rows(["aaa1", "", "", "bbb2"])
+        b = grid_rows(["bbb2", "", "", "aaa1"])
+        moved = grid_rows([".bbb2", "", "", ".aaa1"])  # then on by a cell each
+        got = cells.swaps(self.write_grids([a, b, moved]))
+        self.assertEqual(got, ["1"])
+
+
+if __name__ == "__main__":
+    unittest.main()
