@@ -10,11 +10,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSessionManager>
 #include <algorithm>
 #include <vector>
 
 #include "qt/CaptionLabel.h"
 #include "qt/QtWindowServices.h"
+#include "qt/SessionEnd.h"
 #include "qt/SurfaceWidget.h"
 
 namespace zz {
@@ -78,6 +80,12 @@ Form1Window::Form1Window(QWidget* parent)
 
     game_ = std::make_unique<Game>(*services_);
     game_->Form_Load();
+
+    // The session manager waits for the answer: a direct call.
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) { AnswerSessionEnd(*game_, manager); },
+        Qt::DirectConnection);
 }
 
 Form1Window::~Form1Window() = default;

@@ -11,8 +11,10 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <functional>
@@ -171,6 +173,51 @@ TEST_F(Form1Test, TabOrderStartsAtTheButton)
         while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(Client()));
         EXPECT_EQ(w, W(kOrder[i])) << "at " << i << ": " << w->metaObject()->className() << " "
                                    << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Form1Test, ReturnPressesTheFocusedButtonAsSpaceDoes)
+{
+    auto* button = qobject_cast<QPushButton*>(W(Ctl::Command1));
+    ASSERT_NE(button, nullptr);
+    // Only the presses count here: the game's handler would start a round.
+    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    QSignalSpy pressed(button, &QAbstractButton::clicked);
+    QtWindowServices& ws = form.services();
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        Qt::Key key;
+        int presses;
+    };
+    const Case kCases[] = {
+        {"Return on \"Jouer\", focused at start-up", [] {}, Qt::Key_Return, 1},
+        {"Space on it", [] {}, Qt::Key_Space, 1},
+        {"Enter on the keypad", [] {}, Qt::Key_Enter, 1},
+        {"Return on \"Reprendre\", focused by a pause",
+         [&] {
+             ws.SetFocus(Ctl::Option1);
+             ws.SetCaption(Ctl::Command1, "Reprendre");
+             ws.SetFocus(Ctl::Command1);
+         },
+         Qt::Key_Return, 1},
+        {"Return with the focus on an option button", [&] { ws.SetFocus(Ctl::Option2); },
+         Qt::Key_Return, 0},
+        {"Return on the button while a round runs",
+         [&] {
+             ws.SetFocus(Ctl::Command1);
+             ws.SetEnabled(Ctl::Command1, false);
+         },
+         Qt::Key_Return, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        pressed.clear();
+        // Through the window, as the keyboard sends it.
+        QTest::keyClick(form.windowHandle(), c.key);
+        EXPECT_EQ(pressed.count(), c.presses);
     }
 }
 
