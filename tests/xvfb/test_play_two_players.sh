@@ -2,8 +2,9 @@
 # A two-player round on a real display, played with xdotool and checked on
 # screenshots: the arrow keys turn the blue worm, Q, Z, S and D the green
 # one; Escape pauses (the board stands still and the button reads
-# "Reprendre"), the button resumes the same round, and the round ends with
-# its "fin du jeu :" box.
+# "Reprendre"), Return on the focused button resumes the same round, the
+# round ends with its "fin du jeu :" box, and Return on "Jouer" starts the
+# next round.
 # Usage: test_play_two_players.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 
@@ -15,7 +16,7 @@ zz_slower 5  # 20000 polls: 0.2 s a tick
 sleep 0.2
 read -r _ jouer_width jouer_dark <<<"$(zz_button_ink "$(zz_shot setup)")"
 zz_log "caption 'Jouer': $jouer_width px wide, darkest $jouer_dark"
-[ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ] || zz_fail "no dark 'Jouer' caption to compare with"
+{ [ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ]; } || zz_fail "no dark 'Jouer' caption to compare with"
 
 # Steers both worms: each key must show on the screen as a turn of its
 # worm. Returns 1 when the round ended before all turns were seen (a worm
@@ -41,7 +42,7 @@ for round in 1 2 3; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
     read -r c r <<<"$(zz_head 2)"
-    [ "$r" = 20 ] && [ "$c" -ge 27 ] || zz_fail "the green worm starts at ($c, $r), not in the bottom-right corner"
+    { [ "$r" = 20 ] && [ "$c" -ge 27 ]; } || zz_fail "the green worm starts at ($c, $r), not in the bottom-right corner"
     zz_log "round $round: blue starts at $(zz_head 1)"
     if steer_both; then
         steered=$round
@@ -68,9 +69,9 @@ zz_look paused
 zz_keep "$ZZ_TMP/paused.ppm" paused
 read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
 zz_log "paused caption: $width px wide, darkest $dark"
-[ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ] ||
+{ [ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ]; } ||
     zz_fail "the paused button's caption is $width px wide; 'Reprendre' is about twice 'Jouer' ($jouer_width)"
-for i in 1 2 3 4; do
+for _ in 1 2 3 4; do
     sleep 0.25
     zz_look still
     cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board changed during the pause"
@@ -79,9 +80,10 @@ done
 blue_paused=$(zz_head 1)
 green_paused=$(zz_head 2)
 
-# "Reprendre": the same round goes on. The worms move on from where they
-# stood: every cell they held is still theirs, their heads one step on.
-zz_click "${ZZ_JOUER[@]}"
+# "Reprendre", pressed with Return (the pause gave it the focus): the same
+# round goes on. The worms move on from where they stood: every cell they
+# held is still theirs, their heads one step on.
+zz_keys Return
 resumed=
 for _ in $(seq 60); do
     zz_look resumed
@@ -129,7 +131,30 @@ box=$(zz_wait_window 'fin du jeu :' 40)
 zz_answer 'fin du jeu :'
 zz_log "round over"
 read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
-[ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ] ||
+{ [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } ||
     zz_fail "after the round the button does not read 'Jouer' ($width px, darkest $dark)"
+
+# Return on "Jouer", focused after the round: the next round starts on a
+# board built afresh, with a new blue head, and the button is locked.
+zz_look over
+zz_keys Return
+started=
+for _ in $(seq 60); do
+    zz_look next
+    if ! cmp -s "$ZZ_TMP/over.grid" "$ZZ_GRID" && [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] &&
+        [ "$(zz_count "$ZZ_GRID" a)" -le 8 ]; then
+        started=1
+        break
+    fi
+    [ -n "$(zz_boxes)" ] && break  # over at once: it did start
+    sleep 0.05
+done
+[ -n "$started" ] || [ -n "$(zz_boxes)" ] || zz_fail "Return on 'Jouer' did not start a round"
+if [ -n "$started" ]; then
+    read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/next.ppm")"
+    [ "$dark" -ge 100 ] || zz_fail "the button is still enabled in the round Return started"
+fi
+zz_log "Return started the next round"
+zz_answer_all
 zz_quit_yes
 echo "PASS"
