@@ -46,10 +46,17 @@ sleep 0.2
 zz_look terrain
 zz_keep "$ZZ_TMP/terrain.ppm" terrain
 walls_intact
-# The frame: a black band round the board, a white line inside it.
-for p in "15 240" "645 240" "330 15" "330 445" "15 15" "645 445"; do
+# The frame: a black band round the board, a white line inside it on all
+# four sides, then the board's black border.
+for p in "15 240" "645 240" "330 15" "330 445" "15 15" "645 445" "28 240" "631 240" "330 28" \
+    "330 431" "30 240" "629 240" "330 30" "330 429"; do
     read -r x y <<<"$p"
     [ "$(pixel "$ZZ_TMP/terrain.ppm" "$x" "$y")" = "0,0,0" ] || zz_fail "the frame is not black at ($x, $y)"
+done
+for p in "29 240" "630 240" "330 29" "330 430" "31 240" "628 240" "330 31" "330 428"; do
+    read -r x y <<<"$p"
+    [ "$(pixel "$ZZ_TMP/terrain.ppm" "$x" "$y")" = "255,255,255" ] ||
+        zz_fail "no white line or free board at ($x, $y)"
 done
 
 zz_click "${ZZ_OPTION2[@]}"
@@ -103,7 +110,7 @@ done
 zz_look paused
 walls_intact
 read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
-[ "$dark" -lt 100 ] && [ "$width" -ge $((jouer_width * 17 / 10)) ] ||
+{ [ "$dark" -lt 100 ] && [ "$width" -ge $((jouer_width * 17 / 10)) ]; } ||
     zz_fail "the paused button does not read 'Reprendre' ($width px, darkest $dark)"
 zz_keep "$ZZ_TMP/paused.ppm" paused
 sleep 0.5
@@ -128,7 +135,7 @@ zz_running || zz_fail "No ended the program"
 zz_look stayed
 cmp -s "$ZZ_TMP/after.grid" "$ZZ_GRID" || zz_fail "the board changed after No"
 read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/stayed.ppm")"
-[ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ] || zz_fail "the button does not read 'Jouer' after No"
+{ [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } || zz_fail "the button does not read 'Jouer' after No"
 
 # Close, Yes: the farewell box, and the end with status 0.
 zz_quit_yes
