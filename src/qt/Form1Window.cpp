@@ -10,11 +10,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSessionManager>
 #include <algorithm>
 #include <vector>
 
 #include "qt/CaptionLabel.h"
 #include "qt/QtWindowServices.h"
+#include "qt/SessionEnd.h"
 #include "qt/SurfaceWidget.h"
 
 namespace zz {
@@ -78,6 +80,12 @@ Form1Window::Form1Window(QWidget* parent)
 
     game_ = std::make_unique<Game>(*services_);
     game_->Form_Load();
+
+    // The session manager waits for the answer: a direct call.
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) { AnswerSessionEnd(*game_, manager); },
+        Qt::DirectConnection);
 }
 
 Form1Window::~Form1Window() = default;
@@ -111,7 +119,8 @@ void Form1Window::BuildControls()
             }
             case CtlKind::PushButton: {
                 auto* button = new QPushButton(Text(place.caption), client);
-                button->setAutoDefault(false);
+                // Return presses the button that has the focus, as Space does.
+                button->setAutoDefault(true);
                 connect(button, &QPushButton::clicked, this, [this, c] { game_->Click(c); });
                 w = button;
                 break;
@@ -135,11 +144,12 @@ void Form1Window::BuildControls()
                 break;
             }
             case CtlKind::Surface: {
-                // The drawing area is exactly the given rectangle; its flat
-                // border lies just outside it.
+                // The given rectangle with its flat border: the drawing units
+                // are spread over the pixels inside the border.
                 auto* picture =
                     new SurfaceWidget(QSize(place.width, place.height), kPictureBorder, client);
-                picture->move(place.left - kPictureBorder, place.top - kPictureBorder);
+                picture->move(place.left, place.top);
+                static_cast<SurfaceWidget*>(client)->host(picture);
                 services_->Bind(Surface::Picture1, picture);
                 services_->Bind(c, picture);
                 picture->setVisible(place.visible);

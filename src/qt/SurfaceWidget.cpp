@@ -3,100 +3,195 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstdlib>
 
 namespace zz {
+
+namespace {
+// Half of an even board length at a ratio, in whole device pixels.
+int Half(int length, qreal ratio) { return RoundAway(length / 2.0 * ratio); }
+}  // namespace
 
 SurfaceWidget::SurfaceWidget(QSize size, int border, QWidget* parent)
     : QWidget(parent), size_(size), border_(border)
 {
-    setFixedSize(size + QSize(2 * border, 2 * border));
+    setFixedSize(size);
     // Everything on screen comes from the image: no background to erase.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(back_);
+    // The board is drawn by the client area under it, so it must let that
+    // show.
+    if (!isBoard()) setAttribute(Qt::WA_OpaquePaintEvent);
+    followPixelRatio();
 }
 
-QRect SurfaceWidget::Box(int x1, int y1, int x2, int y2)
+void SurfaceWidget::host(SurfaceWidget* board)
 {
-    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                 QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+    board_ = board;
+    board->host_ = this;
+    // The pixel grid is mirrored about the board's centre from now on.
+    image_ = QImage();
+    followPixelRatio();
+    update();
+}
+
+QColor SurfaceWidget::backColour() const
+{
+    if (back_) return *back_;
+    return isBoard() ? palette().color(QPalette::Base) : QColor(Qt::white);
+}
+
+MirroredAxis SurfaceWidget::xAxis() const
+{
+    const int centre = board_ ? board_->x() + board_->width() / 2 : width() / 2;
+    return {centre, ratio_};
+}
+
+MirroredAxis SurfaceWidget::yAxis() const
+{
+    const int centre = board_ ? board_->y() + board_->height() / 2 : height() / 2;
+    return {centre, ratio_};
+}
+
+BoardAxis SurfaceWidget::boardAxis(int units, int pixels) const { return {units, 20, pixels}; }
+
+QSize SurfaceWidget::imageSize(qreal ratio) const
+{
+    if (isBoard()) return {2 * Half(size_.width(), ratio), 2 * Half(size_.height(), ratio)};
+    const MirroredAxis x{xAxis().centre, ratio}, y{yAxis().centre, ratio};
+    return {x.Map(size_.width()), y.Map(size_.height())};
+}
+
+QPoint SurfaceWidget::innerOrigin() const
+{
+    return {Half(size_.width(), ratio_) - Half(size_.width() - 2 * border_, ratio_),
+            Half(size_.height(), ratio_) - Half(size_.height() - 2 * border_, ratio_)};
+}
+
+QRect SurfaceWidget::deviceBox(int x1, int y1, int x2, int y2) const
+{
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (!isBoard()) {
+        const MirroredAxis x = xAxis(), y = yAxis();
+        return QRect(QPoint(x.Map(left), y.Map(top)), QPoint(x.Map(right), y.Map(bottom)))
+            .adjusted(0, 0, -1, -1);
+    }
+    const QPoint o = innerOrigin();
+    const BoardAxis x = boardAxis(size_.width(), 2 * Half(size_.width() - 2 * border_, ratio_));
+    const BoardAxis y = boardAxis(size_.height(), 2 * Half(size_.height() - 2 * border_, ratio_));
+    return QRect(QPoint(x.Map(left), y.Map(top)), QPoint(x.Map(right), y.Map(bottom)))
+        .adjusted(0, 0, -1, -1)
+        .translated(o);
+}
+
+QPoint SurfaceWidget::boardOrigin() const
+{
+    if (!board_) return {};
+    return {xAxis().Map(board_->x()), yAxis().Map(board_->y())};
 }
 
 void SurfaceWidget::followPixelRatio()
 {
     const qreal ratio = devicePixelRatioF();
-    if (qFuzzyCompare(ratio, image_.devicePixelRatio())) return;
-    // Moved to a screen of another scale: keep the drawing, at the new ratio.
-    QImage sharper((QSizeF(size_) * ratio).toSize(), QImage::Format_RGB32);
-    sharper.setDevicePixelRatio(ratio);
-    QPainter p(&sharper);
-    p.drawImage(QRect(QPoint(0, 0), size_), image_);
-    p.end();
-    image_ = sharper;
+    if (!image_.isNull() && qFuzzyCompare(ratio, ratio_)) return;
+    // First shown, or moved to a screen of another scale: keep the drawing,
+    // at the new ratio.
+    const QImage old = image_;
+    ratio_ = ratio;
+    image_ = QImage(imageSize(ratio), QImage::Format_RGB32);
+    image_.fill(backColour());
+    if (!old.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(image_.rect(), old);
+    }
+    if (isBoard()) drawBorder();
 }
 
-void SurfaceWidget::touched(const QRect& r) { update(r.translated(border_, border_) & rect()); }
+void SurfaceWidget::drawBorder()
+{
+    const QRect all = image_.rect();
+    const QRect inner(innerOrigin(), all.size() - 2 * QSize(innerOrigin().x(), innerOrigin().y()));
+    QPainter p(&image_);
+    p.fillRect(QRect(all.topLeft(), QPoint(all.right(), inner.top() - 1)), Qt::black);
+    p.fillRect(QRect(QPoint(all.left(), inner.bottom() + 1), all.bottomRight()), Qt::black);
+    p.fillRect(QRect(all.topLeft(), QPoint(inner.left() - 1, all.bottom())), Qt::black);
+    p.fillRect(QRect(QPoint(inner.right() + 1, all.top()), all.bottomRight()), Qt::black);
+}
+
+void SurfaceWidget::touched(const QRect& deviceRect)
+{
+    if (deviceRect.isEmpty()) return;
+    if (isBoard()) {
+        if (host_) host_->touched(deviceRect.translated(host_->boardOrigin()));
+        return;
+    }
+    const QRectF logical(deviceRect.x() / ratio_, deviceRect.y() / ratio_,
+                         deviceRect.width() / ratio_, deviceRect.height() / ratio_);
+    update(logical.toAlignedRect() & rect());
+}
 
 void SurfaceWidget::fill(const QRect& r, const QColor& c)
 {
     if (r.isEmpty()) return;
-    followPixelRatio();
     QPainter p(&image_);
     p.fillRect(r, c);
 }
 
 void SurfaceWidget::fillBox(int x1, int y1, int x2, int y2, const QColor& c)
 {
-    const QRect r = Box(x1, y1, x2, y2);
+    followPixelRatio();
+    const QRect r = deviceBox(x1, y1, x2, y2);
     fill(r, c);
     touched(r);
 }
 
 void SurfaceWidget::boxOutline(int x1, int y1, int x2, int y2, const QColor& c)
 {
-    const QRect r = Box(x1, y1, x2, y2);
-    if (r.isEmpty()) return;
-    fill(QRect(r.left(), r.top(), r.width(), 1), c);
-    fill(QRect(r.left(), r.bottom(), r.width(), 1), c);
-    fill(QRect(r.left(), r.top(), 1, r.height()), c);
-    fill(QRect(r.right(), r.top(), 1, r.height()), c);
-    touched(r);
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left == right || top == bottom) return;
+    followPixelRatio();
+    fill(deviceBox(left, top, right, top + 1), c);
+    fill(deviceBox(left, bottom - 1, right, bottom), c);
+    fill(deviceBox(left, top, left + 1, bottom), c);
+    fill(deviceBox(right - 1, top, right, bottom), c);
+    touched(deviceBox(left, top, right, bottom));
 }
 
 void SurfaceWidget::drawPicture(const QImage& picture, int x, int y)
 {
-    const QRect r(QPoint(x, y), picture.deviceIndependentSize().toSize());
     followPixelRatio();
-    QPainter p(&image_);
-    p.drawImage(r, picture);
-    p.end();
+    const QSize units = picture.deviceIndependentSize().toSize();
+    const QRect r = deviceBox(x, y, x + units.width(), y + units.height()) & image_.rect();
+    // Hard edges: each pixel shows the picture's pixel under its centre.
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect box = deviceBox(x, y, x + units.width(), y + units.height());
+    for (int py = r.top(); py <= r.bottom(); ++py) {
+        const int sy = static_cast<int>((py - box.top() + 0.5) * src.height() / box.height());
+        for (int px = r.left(); px <= r.right(); ++px) {
+            const int sx = static_cast<int>((px - box.left() + 0.5) * src.width() / box.width());
+            image_.setPixel(px, py, src.pixel(sx, sy));
+        }
+    }
     touched(r);
 }
 
 void SurfaceWidget::clear()
 {
     followPixelRatio();
-    image_.fill(back_);
-    update();
+    image_.fill(backColour());
+    if (isBoard()) drawBorder();
+    touched(image_.rect());
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*)
 {
     followPixelRatio();
+    if (board_) board_->followPixelRatio();
+    if (isBoard() && host_) return;  // the client area shows it
     QPainter p(this);
-    if (border_ > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        const QRect all = rect();
-        p.drawRect(QRect(0, 0, all.width(), border_));
-        p.drawRect(QRect(0, all.height() - border_, all.width(), border_));
-        p.drawRect(QRect(0, 0, border_, all.height()));
-        p.drawRect(QRect(all.width() - border_, 0, border_, all.height()));
-    }
-    p.drawImage(QPoint(border_, border_), image_);
+    // Paint in device pixels: the images go on the screen one to one.
+    p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
+    p.drawImage(QPoint(0, 0), image_);
+    if (board_ && board_->isVisible()) p.drawImage(boardOrigin(), board_->image_);
 }
 
 }  // namespace zz

@@ -11,13 +11,18 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CellMasks.h"
 #include "core/Game.h"
 #include "qt/CaptionLabel.h"
 #include "qt/Flame.h"
@@ -98,7 +103,7 @@ TEST_F(Form1Test, EveryControlHasItsPlaceCaptionAndStartState)
 {
     struct Want {
         Ctl c;
-        QRect at;  // in the client area; Picture1's drawing area
+        QRect at;  // in the client area
         const char* caption;
         bool visible;
         int value;
@@ -126,15 +131,13 @@ TEST_F(Form1Test, EveryControlHasItsPlaceCaptionAndStartState)
         QWidget* widget = W(w.c);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), Client());
-        QRect at = widget->geometry();
         if (w.c == Ctl::Picture1) {
             auto* surface = qobject_cast<SurfaceWidget*>(widget);
             ASSERT_NE(surface, nullptr);
             EXPECT_EQ(surface->drawingSize(), QSize(600, 400));
-            at = QRect(at.topLeft() + QPoint(surface->border(), surface->border()),
-                       surface->drawingSize());
+            EXPECT_EQ(surface->border(), 1);  // inside the 600 x 400
         }
-        EXPECT_EQ(at, w.at);
+        EXPECT_EQ(widget->geometry(), w.at);
         if (w.caption) {
             EXPECT_EQ(ws.Caption(w.c), w.caption);
             if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -170,6 +173,51 @@ TEST_F(Form1Test, TabOrderStartsAtTheButton)
         while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(Client()));
         EXPECT_EQ(w, W(kOrder[i])) << "at " << i << ": " << w->metaObject()->className() << " "
                                    << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Form1Test, ReturnPressesTheFocusedButtonAsSpaceDoes)
+{
+    auto* button = qobject_cast<QPushButton*>(W(Ctl::Command1));
+    ASSERT_NE(button, nullptr);
+    // Only the presses count here: the game's handler would start a round.
+    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    QSignalSpy pressed(button, &QAbstractButton::clicked);
+    QtWindowServices& ws = form.services();
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        Qt::Key key;
+        int presses;
+    };
+    const Case kCases[] = {
+        {"Return on \"Jouer\", focused at start-up", [] {}, Qt::Key_Return, 1},
+        {"Space on it", [] {}, Qt::Key_Space, 1},
+        {"Enter on the keypad", [] {}, Qt::Key_Enter, 1},
+        {"Return on \"Reprendre\", focused by a pause",
+         [&] {
+             ws.SetFocus(Ctl::Option1);
+             ws.SetCaption(Ctl::Command1, "Reprendre");
+             ws.SetFocus(Ctl::Command1);
+         },
+         Qt::Key_Return, 1},
+        {"Return with the focus on an option button", [&] { ws.SetFocus(Ctl::Option2); },
+         Qt::Key_Return, 0},
+        {"Return on the button while a round runs",
+         [&] {
+             ws.SetFocus(Ctl::Command1);
+             ws.SetEnabled(Ctl::Command1, false);
+         },
+         Qt::Key_Return, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        pressed.clear();
+        // Through the window, as the keyboard sends it.
+        QTest::keyClick(form.windowHandle(), c.key);
+        EXPECT_EQ(pressed.count(), c.presses);
     }
 }
 
@@ -392,120 +440,221 @@ TEST_F(Form1Test, ServicesDriveTheControls)
 class SurfaceTest : public Form1Test {
 protected:
     SurfaceWidget* Picture() { return form.services().SurfaceOf(Surface::Picture1); }
-    // Picture1 as it is on screen, in drawing coordinates.
-    QImage Board()
+    SurfaceWidget* Window() { return form.services().SurfaceOf(Surface::Form1); }
+    // The assembled client area as the screen shows it, in device pixels.
+    QImage Shown()
     {
-        const QImage all = Picture()->grab().toImage();
-        const int r = qRound(all.devicePixelRatio());
-        const int b = Picture()->border();
-        QImage inner = all.copy(b * r, b * r, 600 * r, 400 * r);
-        inner.setDevicePixelRatio(r);
-        return inner;
+        form.services().DoEvents();
+        return Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // Where a box of board units lies in Shown().
+    QRect OnScreen(int x1, int y1, int x2, int y2)
+    {
+        return Picture()->deviceBox(x1, y1, x2, y2).translated(Window()->boardOrigin());
+    }
+    QImage Board() { return Shown().copy(OnScreen(0, 0, 600, 400)); }
 };
 
-TEST_F(SurfaceTest, EachCellLookIsPaintedOnItsCellOnly)
+// One side of the frame, from the board's middle outward: the free board,
+// the board's border, the white line, the black band.
+struct Side {
+    int inside = 0, border = 0, line = 0, band = 0;
+    bool operator==(const Side&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Side& s)
+{
+    return os << "{inside " << s.inside << ", border " << s.border << ", line " << s.line
+              << ", band " << s.band << "}";
+}
+
+Side Walk(const QImage& img, QPoint p, QPoint step)
+{
+    Side s;
+    const std::pair<int*, QRgb> kRuns[] = {{&s.inside, qRgb(255, 255, 255)},
+                                           {&s.border, qRgb(0, 0, 0)},
+                                           {&s.line, qRgb(255, 255, 255)},
+                                           {&s.band, qRgb(0, 0, 0)}};
+    for (auto [count, colour] : kRuns)
+        for (; img.rect().contains(p) && img.pixel(p) == colour; p += step) ++*count;
+    return s;
+}
+
+TEST_F(SurfaceTest, AssembledWindowShowsBandWhiteLineAndBorderAlikeOnAllFourSides)
+{
+    form.game().Click(Ctl::mnuterrain3);  // "Croix": the frame, and walls on the board
+    const QImage shown = Shown();
+    const qreal ratio = Window()->ratio();
+
+    // From the middle of cell (15, 10), free in "Croix" like its whole row
+    // and column, out to each side.
+    const QPoint mid = OnScreen(290, 190, 310, 210).center();
+    const Side left = Walk(shown, mid, {-1, 0}), right = Walk(shown, mid, {1, 0});
+    const Side top = Walk(shown, mid, {0, -1}), bottom = Walk(shown, mid, {0, 1});
+    const std::string sides = (std::ostringstream() << "left " << left << " right " << right
+                                                    << " top " << top << " bottom " << bottom)
+                                  .str();
+    SCOPED_TRACE("at " + std::to_string(ratio) + ": " + sides);
+    for (const Side& s : {left, right, top, bottom}) {
+        EXPECT_GE(s.border, 1);
+        EXPECT_GE(s.line, 1);
+        EXPECT_EQ(s.border, left.border);
+        EXPECT_EQ(s.line, left.line);
+        EXPECT_EQ(s.band, left.band);
+    }
+    const QSize inner(left.inside + right.inside - 1, top.inside + bottom.inside - 1);
+
+    // The board's inside, and the frame, at the scales players use.
+    const struct {
+        qreal ratio;
+        QSize inner;
+        int band, line, border;
+    } kScales[] = {{1, {598, 398}, 19, 1, 1},
+                   {1.25, {748, 498}, 24, 1, 1},
+                   {1.5, {898, 598}, 28, 2, 1},
+                   {1.75, {1046, 696}, 33, 2, 2},
+                   {2, {1196, 796}, 38, 2, 2}};
+    for (const auto& k : kScales) {
+        if (!qFuzzyCompare(k.ratio, ratio)) continue;
+        EXPECT_EQ(inner, k.inner);
+        EXPECT_EQ(left.band, k.band);
+        EXPECT_EQ(left.line, k.line);
+        EXPECT_EQ(left.border, k.border);
+    }
+    // The 600 x 400 units fill exactly that inside, hard against the border.
+    EXPECT_EQ(OnScreen(0, 0, 600, 400),
+              QRect(QPoint(mid.x() - left.inside + 1, mid.y() - top.inside + 1), inner));
+    // At 100 %, two columns and two rows of cells are a pixel narrower.
+    if (ratio == 1) {
+        std::vector<int> narrowCols, narrowRows;
+        for (int c = 1; c <= 30; ++c)
+            if (OnScreen(XOf(c), 0, XOf(c) + 20, 20).width() == 19) narrowCols.push_back(c);
+        for (int r = 1; r <= 20; ++r)
+            if (OnScreen(0, YOf(r), 20, YOf(r) + 20).height() == 19) narrowRows.push_back(r);
+        EXPECT_EQ(narrowCols, (std::vector<int>{8, 23}));
+        EXPECT_EQ(narrowRows, (std::vector<int>{5, 16}));
+    }
+}
+
+TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
 {
     Game& g = form.game();
-    const QColor blue = Rgb(static_cast<Colour>(g.s.WormColor[1]));
-    const QColor green = Rgb(static_cast<Colour>(g.s.WormColor[2]));
-    const QColor black = Qt::black, white = Qt::white;
-    struct Spot {
-        int dx, dy;
-        QColor want;
-    };
+    const QImage flame = LoadFlame(Picture()->devicePixelRatioF());
     struct Case {
         const char* name;
         int col, row;
+        const CellMask& mask;
+        int worm;
         std::function<void(int x, int y)> paint;
-        std::vector<Spot> spots;  // relative to the cell's corner
     };
     const std::vector<Case> kCases{
-        {"wall, top-left cell",
-         1,
-         1,
-         [&](int x, int y) { g.PaintWall(x, y); },
-         {{0, 0, black}, {19, 19, black}, {20, 0, white}, {0, 20, white}}},
-        {"head, bottom-right cell",
-         30,
-         20,
-         [&](int x, int y) { g.PaintHead(x, y, 1); },
-         {{0, 0, black},
-          {4, 4, black},
-          {5, 5, blue},
-          {14, 14, blue},
-          {15, 15, black},
-          {19, 19, black},
-          {-1, -1, white}}},
-        {"body",
-         15,
-         10,
-         [&](int x, int y) { g.PaintBody(x, y, 2); },
-         {{0, 0, black},
-          {19, 0, black},
-          {0, 19, black},
-          {19, 19, black},
-          {1, 1, green},
-          {18, 18, green},
-          {10, 10, green},
-          {20, 10, white},
-          {-1, 10, white},
-          {10, 20, white}}},
-        {"free over a wall",
-         5,
-         5,
+        {"wall, top-left cell", 1, 1, kWallMask, 1, [&](int x, int y) { g.PaintWall(x, y); }},
+        {"head, bottom-right cell", 30, 20, kHeadMask, 1,
+         [&](int x, int y) { g.PaintHead(x, y, 1); }},
+        {"body, in a narrower column and row", 8, 5, kBodyMask, 2,
+         [&](int x, int y) { g.PaintBody(x, y, 2); }},
+        {"head, in the other narrower column and row", 23, 16, kHeadMask, 6,
+         [&](int x, int y) { g.PaintHead(x, y, 6); }},
+        {"body, bottom-left cell", 1, 20, kBodyMask, 8,
+         [&](int x, int y) { g.PaintBody(x, y, 8); }},
+        {"free over a wall", 15, 10, kFreeMask, 1,
          [&](int x, int y) {
              g.PaintWall(x, y);
              g.PaintFree(x, y);
-         },
-         {{0, 0, white}, {19, 19, white}, {10, 10, white}}},
-        {"flame, top-right cell",
-         30,
-         1,
-         [&](int x, int y) { g.PaintFlame(x, y); },
-         {{0, 0, white}, {19, 0, white}, {-1, 5, white}}},
+         }},
+        {"flame, top-right cell", 30, 1, kFlameMask, 1, [&](int x, int y) { g.PaintFlame(x, y); }},
     };
+    // The grey around the cells shows a look that spills over its cell.
+    form.services().FillBox(Surface::Picture1, 0, 0, 600, 400, 0x808080);
     for (const Case& c : kCases) c.paint(XOf(c.col), YOf(c.row));
-    form.services().DoEvents();
+    const QImage shown = Shown();
+    const QRect board = OnScreen(0, 0, 600, 400);
 
-    const QImage board = Board();
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        for (const Spot& s : c.spots)
-            EXPECT_TRUE(PixelIs(board, XOf(c.col) + s.dx, YOf(c.row) + s.dy, s.want))
-                << "at +" << s.dx << ",+" << s.dy;
+        const int x = XOf(c.col), y = YOf(c.row);
+        const QColor worm = Rgb(static_cast<Colour>(g.s.WormColor[c.worm]));
+        const QRect cell = OnScreen(x, y, x + 20, y + 20);
+        // The unit of the cell that each of its pixels shows.
+        std::vector<int> unitX(static_cast<std::size_t>(cell.width()), -1);
+        std::vector<int> unitY(static_cast<std::size_t>(cell.height()), -1);
+        for (int u = 0; u < 20; ++u) {
+            const QRect unit = OnScreen(x + u, y + u, x + u + 1, y + u + 1);
+            for (int px = unit.left(); px <= unit.right(); ++px)
+                unitX[static_cast<std::size_t>(px - cell.left())] = u;
+            for (int py = unit.top(); py <= unit.bottom(); ++py)
+                unitY[static_cast<std::size_t>(py - cell.top())] = u;
+        }
+        bool same = true;
+        std::string seen;
+        for (int py = cell.top() - 1; py <= cell.bottom() + 1; ++py) {
+            for (int px = cell.left() - 1; px <= cell.right() + 1; ++px) {
+                if (!board.contains(px, py)) {  // the board's border
+                    seen += ' ';
+                    continue;
+                }
+                const QRgb got = shown.pixel(px, py);
+                QRgb want = qRgb(0x80, 0x80, 0x80);
+                if (cell.contains(px, py)) {
+                    const int u = unitX[static_cast<std::size_t>(px - cell.left())];
+                    const int v = unitY[static_cast<std::size_t>(py - cell.top())];
+                    ASSERT_TRUE(u >= 0 && v >= 0) << c.name << ": a pixel of no unit";
+                    const char m = c.mask[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)];
+                    // The flame is the program's picture, sampled at the pixel's centre.
+                    const QPoint f(
+                        static_cast<int>((px - cell.left() + 0.5) * flame.width() / cell.width()),
+                        static_cast<int>((py - cell.top() + 0.5) * flame.height() / cell.height()));
+                    want = m == 'K'   ? qRgb(0, 0, 0)
+                           : m == 'W' ? qRgb(255, 255, 255)
+                           : m == 'C' ? worm.rgb()
+                                      : flame.pixel(f);
+                }
+                same = same && got == want;
+                seen += got == qRgb(0, 0, 0)                     ? 'K'
+                        : got == qRgb(255, 255, 255)             ? 'W'
+                        : got == worm.rgb()                      ? 'C'
+                        : got == qRgb(0x80, 0x80, 0x80)          ? '.'
+                        : (cell.contains(px, py) && got == want) ? 'F'
+                                                                 : '?';
+            }
+            seen += '\n';
+        }
+        EXPECT_TRUE(same) << c.name << ", " << cell.width() << " x " << cell.height()
+                          << " pixels at " << Window()->ratio() << " ('.' untouched around it):\n"
+                          << seen;
     }
 
-    // The flame is the program's picture: red around a yellow core.
-    const int r = qRound(board.devicePixelRatio());
-    bool red = false, yellow = false;
-    for (int y = 0; y < 20 * r; ++y)
-        for (int x = 0; x < 20 * r; ++x) {
-            const QColor p = board.pixelColor(XOf(30) * r + x, y);
-            red = red || (p.red() > 180 && p.green() < 90 && p.blue() < 90);
-            yellow = yellow || (p.red() > 200 && p.green() > 180 && p.blue() < 120);
+    // No cell anywhere loses its rims: a body's outline, a head's black
+    // around its centre.
+    for (int k = 0; k < 30; ++k)
+        for (int u : {0, 4, 5, 14, 15, 19}) {
+            EXPECT_GE(OnScreen(20 * k + u, 0, 20 * k + u + 1, 1).width(), 1)
+                << "column " << k + 1 << " unit " << u;
+            if (k < 20) {
+                EXPECT_GE(OnScreen(0, 20 * k + u, 1, 20 * k + u + 1).height(), 1)
+                    << "row " << k + 1 << " unit " << u;
+            }
         }
-    EXPECT_TRUE(red);
-    EXPECT_TRUE(yellow);
 }
 
-TEST_F(SurfaceTest, BoardSitsInsideAOnePixelBorderAtThirtyThirty)
+TEST_F(SurfaceTest, BoardBackgroundIsTheDesktopsWindowColour)
 {
-    form.game().PaintWall(XOf(1), YOf(1));
-    form.game().PaintWall(XOf(30), YOf(20));
-    form.services().DoEvents();
-    const QImage client = Client()->grab().toImage();
-    const QColor black = Qt::black, white = Qt::white;
-    EXPECT_TRUE(PixelIs(client, 30, 30, black));  // the first cell...
-    EXPECT_TRUE(PixelIs(client, 49, 49, black));
-    EXPECT_TRUE(PixelIs(client, 50, 50, white));    // ...and the free one beside it
-    EXPECT_TRUE(PixelIs(client, 629, 429, black));  // the last cell
-    EXPECT_TRUE(PixelIs(client, 29, 100, black));   // the border
-    EXPECT_TRUE(PixelIs(client, 630, 100, black));
-    EXPECT_TRUE(PixelIs(client, 100, 430, black));
-    EXPECT_TRUE(PixelIs(client, 28, 100, white));  // the window around it
-    EXPECT_TRUE(PixelIs(client, 631, 100, white));
-    EXPECT_TRUE(PixelIs(client, 100, 28, white));
+    // White on a standard desktop, until the game paints.
+    EXPECT_EQ(Picture()->backColour(), Picture()->palette().color(QPalette::Base));
+    EXPECT_EQ(Board().pixelColor(5, 5), QColor(Qt::white));
+
+    // A desktop whose windows are cream: clearing fills with that; a free
+    // cell is still painted white.
+    const QColor cream(0xF5, 0xEE, 0xDC);
+    QPalette pal = Picture()->palette();
+    pal.setColor(QPalette::Base, cream);
+    Picture()->setPalette(pal);
+    form.services().Clear(Surface::Picture1);
+    form.game().PaintFree(XOf(2), YOf(2));
+    const QImage board = Board();
+    EXPECT_EQ(board.pixelColor(5, 5), cream);
+    EXPECT_EQ(board.pixelColor(board.width() - 1, board.height() - 1), cream);
+    const QRect free = OnScreen(XOf(2), YOf(2), XOf(2) + 20, YOf(2) + 20);
+    EXPECT_EQ(Shown().pixelColor(free.center()), QColor(Qt::white));
 }
 
 TEST_F(SurfaceTest, WindowSurfaceFillsAndOutlinesHalfOpenBoxes)
@@ -514,23 +663,25 @@ TEST_F(SurfaceTest, WindowSurfaceFillsAndOutlinesHalfOpenBoxes)
     const Colour red = 0x0000FF;
     ws.FillBox(Surface::Form1, 10, 12, 5, 5, red);  // corners in either order
     ws.BoxOutline(Surface::Form1, 0, 440, 12, 450, red);
-    ws.DoEvents();
-    const QImage client = Client()->grab().toImage();
+    const QImage client = Shown();
+    // Every screen pixel of the window's pixel (x, y).
+    const auto is = [&](QPoint p, const QColor& want) {
+        const QRect box = Window()->deviceBox(p.x(), p.y(), p.x() + 1, p.y() + 1);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (client.pixelColor(x, y) != want) return false;
+        return !box.isEmpty();
+    };
     const QColor r = Qt::red, white = Qt::white;
-    EXPECT_TRUE(PixelIs(client, 5, 5, r));
-    EXPECT_TRUE(PixelIs(client, 9, 11, r));
-    EXPECT_TRUE(PixelIs(client, 10, 8, white));
-    EXPECT_TRUE(PixelIs(client, 7, 12, white));
-    EXPECT_TRUE(PixelIs(client, 4, 5, white));
-    for (QPoint p :
-         {QPoint(0, 440), QPoint(11, 440), QPoint(0, 449), QPoint(11, 449), QPoint(6, 449)})
-        EXPECT_TRUE(PixelIs(client, p.x(), p.y(), r)) << p.x() << "," << p.y();
-    for (QPoint p : {QPoint(1, 441), QPoint(10, 448), QPoint(12, 440), QPoint(0, 450)})
-        EXPECT_TRUE(PixelIs(client, p.x(), p.y(), white)) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(5, 5), QPoint(9, 11), QPoint(0, 440), QPoint(11, 440), QPoint(0, 449),
+                     QPoint(11, 449), QPoint(6, 449)})
+        EXPECT_TRUE(is(p, r)) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(10, 8), QPoint(7, 12), QPoint(4, 5), QPoint(1, 441), QPoint(10, 448),
+                     QPoint(12, 440), QPoint(0, 450)})
+        EXPECT_TRUE(is(p, white)) << p.x() << "," << p.y();
 
     ws.Clear(Surface::Form1);
-    ws.DoEvents();
-    EXPECT_TRUE(PixelIs(Client()->grab().toImage(), 5, 5, white));
+    EXPECT_EQ(Shown().pixelColor(Window()->deviceBox(5, 5, 6, 6).topLeft()), white);
 }
 
 TEST_F(SurfaceTest, DrawingSurvivesHidingAndShowing)
@@ -540,22 +691,22 @@ TEST_F(SurfaceTest, DrawingSurvivesHidingAndShowing)
     g.PaintHead(XOf(4), YOf(4), 1);
     g.PaintBody(XOf(5), YOf(4), 1);
     form.services().FillBox(Surface::Form1, 0, 0, 20, 20, kBlack);
-    form.services().DoEvents();
-    const QImage board = Board();
-    const QImage client = Client()->grab().toImage();
+    // The board, and the window's drawing above the controls.
+    const QRect drawn = Window()->deviceBox(0, 0, 661, 450);
+    const QImage shown = Shown().copy(drawn);
 
     form.hide();
     QCoreApplication::processEvents();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(Board(), board);
-    EXPECT_EQ(Client()->grab().toImage(), client);
-    EXPECT_TRUE(PixelIs(Board(), XOf(3), YOf(4), Qt::black));
+    EXPECT_EQ(Shown().copy(drawn), shown);
+    EXPECT_EQ(Shown().pixelColor(OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20).center()),
+              QColor(Qt::black));
 }
 
 TEST_F(SurfaceTest, ACellChangeRepaintsThatCellAtTheNextPump)
 {
-    // Records what Picture1 repaints.
+    // Records what the client area repaints.
     struct Recorder : QObject {
         QRegion painted;
         bool eventFilter(QObject*, QEvent* e) override
@@ -565,34 +716,43 @@ TEST_F(SurfaceTest, ACellChangeRepaintsThatCellAtTheNextPump)
         }
     } recorder;
     form.services().DoEvents();
-    Picture()->installEventFilter(&recorder);
+    Client()->installEventFilter(&recorder);
 
     form.game().PaintHead(XOf(3), YOf(4), 1);
     form.services().DoEvents();
-    const int b = Picture()->border();
-    EXPECT_EQ(recorder.painted, QRegion(QRect(XOf(3) + b, YOf(4) + b, 20, 20)));
-    Picture()->removeEventFilter(&recorder);
+    const qreal r = Window()->ratio();
+    const QRect cell = OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20);
+    const QRect logical =
+        QRectF(cell.x() / r, cell.y() / r, cell.width() / r, cell.height() / r).toAlignedRect();
+    const QRect painted = recorder.painted.boundingRect();
+    EXPECT_TRUE(painted.contains(logical));
+    EXPECT_TRUE(logical.adjusted(-1, -1, 1, 1).contains(painted));
+    Client()->removeEventFilter(&recorder);
 }
 
 TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
 {
     const qreal ratio = Picture()->devicePixelRatioF();
-    EXPECT_EQ(Picture()->image().devicePixelRatio(), ratio);
-    EXPECT_EQ(Picture()->image().size(), (QSizeF(600, 400) * ratio).toSize());
-
-    // The same surface tests at 200 %, where a cell is 40 x 40 screen pixels
-    // and no edge may blur: run them again in a child at that scale.
+    EXPECT_EQ(Picture()->ratio(), ratio);
+    EXPECT_EQ(Window()->ratio(), ratio);
     if (ratio != 1.0 || qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SurfaceTest.*:Form1Test.Speed*")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray out = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("PASSED")) << out.toStdString();
+
+    // The same surface tests at the scales players use, where a cell is 25 to
+    // 40 screen pixels and no edge may blur: run them again in a child at
+    // each scale.
+    for (const char* scale : {"1.25", "1.5", "1.75", "2"}) {
+        SCOPED_TRACE(scale);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SurfaceTest.*:Form1Test.Speed*")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("PASSED")) << out.toStdString();
+    }
 }

@@ -24,6 +24,7 @@
 #include "qt/Form1Window.h"
 #include "qt/PresentationWindow.h"
 #include "qt/RulesWindow.h"
+#include "qt/SessionEnd.h"
 #include "shell/RulesText.h"
 
 using namespace zz;
@@ -370,6 +371,28 @@ void ExpectSeen(const std::vector<SeenBox>& seen, const std::vector<SeenBox>& wa
     }
 }
 
+// Stands in for the desktop's session manager.
+struct SessionManagerStub {
+    bool mayAsk;
+    int asked = 0;
+    bool cancelled = false;
+    bool allowsInteraction()
+    {
+        ++asked;
+        return mayAsk;
+    }
+    void cancel() { cancelled = true; }
+};
+
+// The board's cells, column by column, free or not.
+std::vector<std::int16_t> BoardCells(const Game& g)
+{
+    std::vector<std::int16_t> cells;
+    for (int c = 0; c <= kCols + 1; ++c)
+        for (int r = 0; r <= kRows + 1; ++r) cells.push_back(g.s.Board[c][r]);
+    return cells;
+}
+
 QAction* MenuItem(QWidget* form1, const QString& caption)
 {
     for (QAction* a : form1->findChildren<QAction*>())
@@ -410,7 +433,8 @@ TEST(LeavingBoxes, EnterAnswersNoAndEveryWayOfLeavingStays)
 TEST(LeavingBoxesDeathTest, YesEndsTheProgramWithStatusZero)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto run = [](bool viaMenu) {
+    enum Way { CloseBox, Quitter, SessionEnds };
+    auto run = [](Way way) {
         // Only the boxes go to stderr; the offscreen platform's notes would
         // come between them.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -426,14 +450,59 @@ TEST(LeavingBoxesDeathTest, YesEndsTheProgramWithStatusZero)
             else
                 QTest::keyClick(box, Qt::Key_Return);
         });
-        if (viaMenu)
-            MenuItem(&form1, "&Quitter")->trigger();
-        else
-            form1.close();
+        SessionManagerStub manager{true};
+        switch (way) {
+            case CloseBox:
+                form1.close();
+                break;
+            case Quitter:
+                MenuItem(&form1, "&Quitter")->trigger();
+                break;
+            case SessionEnds:
+                AnswerSessionEnd(form1.game(), manager);
+                break;
+        }
         QCoreApplication::processEvents();
         _exit(3);  // still running
     };
     const char* kBoxes = "\\[box Mauvais joueur !\\|4\\|14000\\]\n\\[box Zigzard\\|1\\|400\\]\n$";
-    EXPECT_EXIT(run(false), testing::ExitedWithCode(0), kBoxes);
-    EXPECT_EXIT(run(true), testing::ExitedWithCode(0), kBoxes);
+    for (Way way : {CloseBox, Quitter, SessionEnds}) {
+        SCOPED_TRACE(way);
+        EXPECT_EXIT(run(way), testing::ExitedWithCode(0), kBoxes);
+    }
+}
+
+// The desktop session ends: where the session manager lets the game ask,
+// "Non" cancels the logout and the game stays; without leave, no box and no
+// cancel.
+TEST(LeavingBoxes, SessionEndRunsTheDialogWhenItMayAskAndNonCancelsTheLogout)
+{
+    const struct {
+        const char* name;
+        bool mayAsk;
+        std::vector<SeenBox> boxes;
+        bool cancelled;
+    } kCases[] = {
+        {"may ask, Enter answers Non", true, {kQuestion, kStay}, true},
+        {"may not ask", false, {}, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Form1Window form1;
+        form1.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
+        form1.game().Click(Ctl::mnuterrain1);
+        const std::vector<std::int16_t> board = BoardCells(form1.game());
+        BoxAnswerer answerer(PressEnter);
+        SessionManagerStub manager{c.mayAsk};
+
+        AnswerSessionEnd(form1.game(), manager);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(manager.asked, 1);
+        ExpectSeen(answerer.seen, c.boxes);
+        EXPECT_EQ(manager.cancelled, c.cancelled);
+        EXPECT_TRUE(form1.isVisible());
+        EXPECT_EQ(BoardCells(form1.game()), board);  // the game is as it was
+    }
 }

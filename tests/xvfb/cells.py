@@ -2,7 +2,8 @@
 """Reads the board off a screenshot of the main window, cell by cell.
 
 Usage:
-  cells.py grid SHOT.ppm TOP     the 20 rows of 30 cells, one character each
+  cells.py grid SHOT.ppm TOP [SCALE]
+                                 the 20 rows of 30 cells, one character each
   cells.py ink SHOT.ppm X Y W H  dark pixels of a box: "columns width darkest"
   cells.py steer GRID [LASTDIR]  worm 1's heading and the arrow key that keeps
                                  it alive ("Up Left"); LASTDIR: its last heading
@@ -12,14 +13,21 @@ Usage:
                                  changed bodies (their 0-based places)
 
 SHOT is a binary PPM of the main window; TOP is the height of its menu bar,
-so that the client area starts at (0, TOP) and the board's cells at
-(30, TOP + 30). A cell reads as:
+so that the client area starts at (0, TOP); SCALE is the screen's scale (1
+by default). The board's 600 x 400 drawing units lie inside its one-pixel
+border, on the 598 x 398 pixels from (31, TOP + 31) at scale 1, mapped to
+pixels as the game maps them (see src/qt/PixelGrid.h): two columns and two
+rows of cells are a pixel narrower. Each cell is read back as 20 x 20
+units, each unit from the first screen pixel it covers (a unit that covers
+none, in the middle of a narrower cell, from the pixel beside it). A cell
+reads as:
   .  free: all white              #  wall: all black
   1-8  the head of that worm: black with a 10 x 10 centre in its colour
   a-h  a body cell of worm 1-8: its colour inside a one-pixel black rim
   F  the flame: a picture of reds and yellows
   ?  anything else (a cell caught half drawn, a blend)
 """
+import math
 import sys
 
 WORM_COLOURS = [
@@ -106,17 +114,67 @@ def look(rows):
     return "?"
 
 
-def grid(path, top):
+def round_away(v):
+    """Half away from zero, as the game rounds."""
+    return int(math.floor(abs(v) + 0.5)) * (1 if v >= 0 else -1)
+
+
+def mirrored(c, centre, scale):
+    """Where the window's logical coordinate c lands, in screen pixels: the
+    window's pixel grid is mirrored about the board's centre."""
+    return round_away(centre * scale) + round_away((c - centre) * scale)
+
+
+def board_edge(e, units, pixels, cell=20):
+    """Where the board's unit edge e lands inside its border: cell edges
+    round to whole pixels, and inside a cell an offset counts from the
+    nearer cell edge."""
+    scale = pixels / units
+
+    def cell_edge(k):
+        if k <= 0:
+            return 0
+        if k >= units // cell:
+            return pixels
+        return min(max(pixels // 2 + round_away((k * cell - units // 2) * scale), 0), pixels)
+
+    e = min(max(e, 0), units)
+    k = min(e // cell, units // cell - 1)
+    o = e - k * cell
+    left = cell_edge(k)
+    width = cell_edge(k + 1) - left
+    from_left = min(round_away(min(o, cell // 2) * scale), width)
+    if o <= cell // 2:
+        return left + from_left
+    return left + max(width - round_away((cell - o) * scale), from_left)
+
+
+def unit_pixels(units, start, end, scale, centre):
+    """The screen pixel (from the client area's edge) of each of the units
+    of one board axis."""
+    first = mirrored(start, centre, scale)
+    pixels = mirrored(end, centre, scale) - first
+    return [first + min(board_edge(u, units, pixels), pixels - 1) for u in range(units)]
+
+
+def grid(path, top, scale=1.0):
     shot = Shot(path)
     stride = 3 * shot.width
+    # Inside the border of the board at (30, 30), 600 x 400 with the border.
+    xs = unit_pixels(600, 31, 629, scale, 330)
+    ys = [top + y for y in unit_pixels(400, 31, 429, scale, 230)]
     rows = []
     for row in range(20):
         line = ""
         for col in range(30):
-            x = 30 + col * 20
-            y = top + 30 + row * 20
-            start = y * stride + 3 * x
-            block = [shot.pixels[start + j * stride : start + j * stride + 60] for j in range(20)]
+            cx = xs[col * 20 : col * 20 + 20]
+            cy = ys[row * 20 : row * 20 + 20]
+            if cx == list(range(cx[0], cx[0] + 20)):  # a whole cell of 20 pixels
+                block = [shot.pixels[y * stride + 3 * cx[0] : y * stride + 3 * cx[0] + 60]
+                         for y in cy]
+            else:
+                block = [b"".join(shot.pixels[y * stride + 3 * x : y * stride + 3 * x + 3]
+                                  for x in cx) for y in cy]
             line += look(block)
         rows.append(line)
     return rows
@@ -356,8 +414,9 @@ def swaps(paths):
 
 
 def main(argv):
-    if len(argv) >= 4 and argv[1] == "grid":
-        print("\n".join(grid(argv[2], int(argv[3]))))
+    if len(argv) in (4, 5) and argv[1] == "grid":
+        scale = float(argv[4]) if len(argv) == 5 else 1.0
+        print("\n".join(grid(argv[2], int(argv[3]), scale)))
     elif len(argv) == 7 and argv[1] == "ink":
         print(ink(argv[2], *map(int, argv[3:7])))
     elif len(argv) in (3, 4) and argv[1] == "steer":

@@ -26,10 +26,17 @@ sleep 0.2
 zz_look terrain
 zz_keep "$ZZ_TMP/terrain.ppm" terrain
 walls_intact
-# The frame: a black band round the board, a white line inside it.
-for p in "15 240" "645 240" "330 15" "330 445" "15 15" "645 445"; do
+# The frame: a black band round the board, a white line inside it on all
+# four sides, then the board's black border.
+for p in "15 240" "645 240" "330 15" "330 445" "15 15" "645 445" "28 240" "631 240" "330 28" \
+    "330 431" "30 240" "629 240" "330 30" "330 429"; do
     read -r x y <<<"$p"
     [ "$(pixel "$ZZ_TMP/terrain.ppm" "$x" "$y")" = "0,0,0" ] || zz_fail "the frame is not black at ($x, $y)"
+done
+for p in "29 240" "630 240" "330 29" "330 430" "31 240" "628 240" "330 31" "330 428"; do
+    read -r x y <<<"$p"
+    [ "$(pixel "$ZZ_TMP/terrain.ppm" "$x" "$y")" = "255,255,255" ] ||
+        zz_fail "no white line or free board at ($x, $y)"
 done
 
 zz_click "${ZZ_OPTION2[@]}"

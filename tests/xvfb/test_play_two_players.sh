@@ -2,8 +2,9 @@
 # A two-player round on a real display, played with xdotool and checked on
 # screenshots: the arrow keys turn the blue worm, Q, Z, S and D the green
 # one; Escape pauses (the board stands still and the button reads
-# "Reprendre"), the button resumes the same round, and the round ends with
-# its "fin du jeu :" box.
+# "Reprendre"), Return on the focused button resumes the same round, the
+# round ends with its "fin du jeu :" box, and Return on "Jouer" starts the
+# next round.
 # Usage: test_play_two_players.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 
@@ -68,13 +69,13 @@ pause_and_resume() {
     blue_paused=$(zz_head 1)
     green_paused=$(zz_head 2)
 
-    # "Reprendre": the same round goes on. The worms move on from where they
+    # "Reprendre", pressed with Return: the same round goes on. The worms move on from where they
     # stood: every cell they held is still theirs but for a tail cell a tick
     # each, their heads a cell a tick on, for as many ticks (0.2 s) as can
     # have passed by the end of the look.
     local t0 ticks
     t0=$(date +%s%N)
-    zz_click "${ZZ_JOUER[@]}"
+    zz_keys Return  # the pause gave "Reprendre" the focus
     resumed=
     for _ in $(seq 60); do
         zz_look resumed
@@ -149,5 +150,28 @@ zz_log "round over"
 read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
 { [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } ||
     zz_fail "after the round the button does not read 'Jouer' ($width px, darkest $dark)"
+
+# Return on "Jouer", focused after the round: the next round starts on a
+# board built afresh, with a new blue head, and the button is locked.
+zz_look over
+zz_keys Return
+started=
+for _ in $(seq 60); do
+    zz_look next
+    if ! cmp -s "$ZZ_TMP/over.grid" "$ZZ_GRID" && [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] &&
+        [ "$(zz_count "$ZZ_GRID" a)" -le 8 ]; then
+        started=1
+        break
+    fi
+    [ -n "$(zz_boxes)" ] && break  # over at once: it did start
+    sleep 0.05
+done
+[ -n "$started" ] || [ -n "$(zz_boxes)" ] || zz_fail "Return on 'Jouer' did not start a round"
+if [ -n "$started" ]; then
+    read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/next.ppm")"
+    [ "$dark" -ge 100 ] || zz_fail "the button is still enabled in the round Return started"
+fi
+zz_log "Return started the next round"
+zz_answer_all
 zz_quit_yes
 echo "PASS"
