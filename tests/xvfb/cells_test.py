@@ -12,6 +12,11 @@ import cells  # noqa: E402
 
 TOP = 23  # a menu bar of some height above the client area
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+# Where each of the 600 x 400 drawing units lands at 100 %: inside the
+# board's one-pixel border at (30, 30), two columns and two rows of cells
+# one pixel narrower.
+XS = cells.unit_pixels(600, 31, 629, 1.0, 330)
+YS = cells.unit_pixels(400, 31, 429, 1.0, 230)
 
 
 class Window:
@@ -28,21 +33,29 @@ class Window:
                 self.px[k : k + 3] = bytes(colour)
 
     def cell(self, col, row, look):
-        """Paints a cell (0-based) as the game draws it."""
-        x, y = 30 + 20 * col, TOP + 30 + 20 * row
+        """Paints a cell (0-based) as the game draws it at 100 %: unit by
+        unit of its 20 x 20, each on the screen pixel the board puts it."""
+        for uy in range(20):
+            for ux in range(20):
+                colour = self.unit(look, ux, uy)
+                if colour is not None:
+                    self.fill(XS[20 * col + ux], TOP + YS[20 * row + uy], 1, 1, colour)
+
+    @staticmethod
+    def unit(look, ux, uy):
         if look == "#":
-            self.fill(x, y, 20, 20, BLACK)
-        elif look in "12345678":
-            self.fill(x, y, 20, 20, BLACK)
-            self.fill(x + 5, y + 5, 10, 10, cells.WORM_COLOURS[int(look) - 1])
-        elif look in "abcdefgh":
-            self.fill(x, y, 20, 20, BLACK)
-            self.fill(x + 1, y + 1, 18, 18, cells.WORM_COLOURS["abcdefgh".index(look)])
-        elif look == "F":
-            for j in range(20):
-                self.fill(x, y + j, 20, 1, (255, 40, 0) if j % 2 else (255, 220, 60))
-        elif look == "?":  # a head caught half painted
-            self.fill(x, y, 20, 10, BLACK)
+            return BLACK
+        if look in "12345678":
+            inside = 5 <= ux < 15 and 5 <= uy < 15
+            return cells.WORM_COLOURS[int(look) - 1] if inside else BLACK
+        if look in "abcdefgh":
+            inside = 1 <= ux < 19 and 1 <= uy < 19
+            return cells.WORM_COLOURS["abcdefgh".index(look)] if inside else BLACK
+        if look == "F":
+            return (255, 40, 0) if uy % 2 else (255, 220, 60)
+        if look == "?":  # a head caught half painted
+            return BLACK if uy < 10 else None
+        return None
 
     def save(self, path):
         with open(path, "wb") as f:
@@ -73,6 +86,14 @@ class CellsTest(unittest.TestCase):
             with open(paths[-1], "w") as f:
                 f.write("\n".join(rows) + "\n")
         return paths
+
+    def test_board_mapping_at_100_percent(self):
+        self.assertEqual((XS[0], XS[-1], YS[0], YS[-1]), (31, 628, 31, 428))
+        self.assertEqual(len(set(XS)), 598)
+        self.assertEqual(len(set(YS)), 398)
+        narrow_cols = [c + 1 for c in range(30) if len(set(XS[20 * c : 20 * c + 20])) == 19]
+        narrow_rows = [r + 1 for r in range(20) if len(set(YS[20 * r : 20 * r + 20])) == 19]
+        self.assertEqual((narrow_cols, narrow_rows), ([8, 23], [5, 16]))
 
     def test_every_look_reads_back(self):
         want = grid_rows(["#.12345678", "abcdefgh.F", "?#"])

@@ -69,10 +69,10 @@ pause_and_resume() {
     blue_paused=$(zz_head 1)
     green_paused=$(zz_head 2)
 
-    # "Reprendre", pressed with Return: the same round goes on. The worms move on from where they
-    # stood: every cell they held is still theirs but for a tail cell a tick
-    # each, their heads a cell a tick on, for as many ticks (0.2 s) as can
-    # have passed by the end of the look.
+    # "Reprendre", pressed with Return: the same round goes on. The worms
+    # move on from where they stood: every cell they held is still theirs
+    # but for a tail cell a tick each, their heads a cell a tick on, for as
+    # many ticks (0.2 s) as can have passed by the end of the look.
     local t0 ticks
     t0=$(date +%s%N)
     zz_keys Return  # the pause gave "Reprendre" the focus
