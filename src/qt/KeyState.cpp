@@ -128,11 +128,16 @@ void KeyState::Refresh()
 {
     const auto now = std::chrono::steady_clock::now();
     if (!throttle_.Due(now)) return;
-    std::array<bool, kKeys> down{};
-    const bool answered = keymap_->Query(down);
+    const bool answered = keymap_->Query();
     throttle_.Asked(now, std::chrono::steady_clock::now() - now);
     if (!answered) return;
+    // A layout switch the server made before it answered has all but always
+    // reached us by now (else the next query takes it in): the held keys
+    // are read in the layout they were pressed in.
+    keymap_->Follow();
     if (lcPlatform().isInfoEnabled()) LogKeys();
+    std::array<bool, kKeys> down{};
+    keymap_->Read(down);
     for (std::size_t i = 0; i < kKeys; ++i)
         if (down[i] && !keymapDown_[i]) ++keymapPresses_[i];
     keymapDown_ = down;
@@ -158,7 +163,11 @@ std::int16_t KeyState::Read(int vkCode)
     return static_cast<std::int16_t>(hit ? (down ? -32767 : 1) : 0);
 }
 
-void KeyState::AfterPump() { keymapPresses_.fill(0); }
+void KeyState::AfterPump()
+{
+    keymapPresses_.fill(0);
+    throttle_.Renew();
+}
 
 void KeyState::SyncDisplay()
 {

@@ -41,6 +41,8 @@ public:
     // A query began at `start` and took `roundTrip`.
     void Asked(Clock::time_point start, std::chrono::nanoseconds roundTrip);
     std::chrono::nanoseconds Interval() const;
+    // The next query is due at once.
+    void Renew() { asked_ = false; }
 
 private:
     std::chrono::nanoseconds base_ = kKeymapQueryInterval;
@@ -58,7 +60,8 @@ public:
 
     std::int16_t Read(int vkCode);
     // Called after every event pump: presses the keymap saw have had their
-    // key events delivered by now.
+    // key events delivered by now, and the next poll asks the keymap afresh,
+    // so that it is never older than the events just delivered.
     void AfterPump();
 
     bool HasKeymap() const { return keymap_ != nullptr; }

@@ -12,6 +12,7 @@
 #define ZZ_X11_KEYMAP 1
 #endif
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct X11Keymap::Impl {
     std::vector<std::vector<int>> codes;  // per game key, the keys that count
     std::array<int, KeyboardLayout::kKeyCodes> indexOf{};
     int generation = 0;  // how many times the keys were worked out
+    char held[32] = {};  // the last query's answer, one bit a key code
 
     void LoadLayout();
     void LoadGroupName(XkbDescPtr xkb);
@@ -202,20 +204,17 @@ void X11Keymap::Follow()
     m.Resolve();
 }
 
-bool X11Keymap::Query(std::span<bool> down)
+bool X11Keymap::Query() { return XQueryKeymap(impl_->display, impl_->held) != 0; }
+
+void X11Keymap::Read(std::span<bool> down) const
 {
-    char keys[32] = {};
-    if (!XQueryKeymap(impl_->display, keys)) return false;
-    // A switch the server made before it answered has reached us by now:
-    // the held keys are read in the layout they were pressed in.
-    Follow();
+    const char* held = impl_->held;
     for (std::size_t i = 0; i < down.size(); ++i) {
         down[i] = false;
         if (i >= impl_->codes.size()) continue;
         for (int k : impl_->codes[i])
-            if (k > 0 && k < 256 && (keys[k / 8] & (1 << (k % 8))) != 0) down[i] = true;
+            if (k > 0 && k < 256 && (held[k / 8] & (1 << (k % 8))) != 0) down[i] = true;
     }
-    return true;
 }
 
 int X11Keymap::Generation() const { return impl_->generation; }
@@ -248,7 +247,8 @@ void X11Keymap::Sync() { XSync(impl_->display, False); }
 struct X11Keymap::Impl {};
 std::unique_ptr<X11Keymap> X11Keymap::Open(std::span<const int>) { return nullptr; }
 X11Keymap::~X11Keymap() = default;
-bool X11Keymap::Query(std::span<bool>) { return false; }
+bool X11Keymap::Query() { return false; }
+void X11Keymap::Read(std::span<bool> down) const { std::fill(down.begin(), down.end(), false); }
 void X11Keymap::Follow() {}
 int X11Keymap::IndexOfKeycode(int) const { return -1; }
 int X11Keymap::Generation() const { return 0; }

@@ -23,10 +23,13 @@ public:
     X11Keymap(const X11Keymap&) = delete;
     X11Keymap& operator=(const X11Keymap&) = delete;
 
-    // One round trip to the server: down[i] tells whether the i-th key is
-    // held, in the layout active when the server answered. Returns false
+    // One round trip to the server: which keys are held now. Returns false
     // when the server did not answer.
-    bool Query(std::span<bool> down);
+    bool Query();
+
+    // down[i] tells whether the i-th key was held at the last query, in the
+    // layout active now.
+    void Read(std::span<bool> down) const;
 
     // Takes in a layout switch the server has reported (no round trip
     // unless the mapping itself changed).
