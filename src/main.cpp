@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    zz::ChoosePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName("zigzard2");
     QGuiApplication::setDesktopFileName("zigzard2");
