@@ -53,6 +53,32 @@ expect_straight() {
     zz_fail "$what: worm $worm did not move (head at $prev)"
 }
 
+# Whether the cells beside worm n's path are free for a turn: the seven
+# cells on along (dx, dy) (as far as zz_expect_turn lets it go before the
+# turn shows), each with the cell at (tx, ty) from it. The blue worm's body
+# there would hold the turn back, which is no fault of the keys.
+turn_room() {
+    local worm=$1 dx=$2 dy=$3 tx=$4 ty=$5 c r k cc rr
+    read -r c r <<<"$(zz_head "$worm")"
+    for k in 0 1 2 3 4 5 6; do
+        cc=$((c + k * dx + tx))
+        rr=$((r + k * dy + ty))
+        [ "$cc" -ge 1 ] && [ "$cc" -le 30 ] && [ "$rr" -ge 1 ] && [ "$rr" -le 20 ] || return 1
+        [ "$(sed -n "${rr}p" "$ZZ_GRID" | cut -c"$cc")" = . ] || return 1
+    done
+}
+# Presses a key that must turn worm n; returns 1 (try another round) when
+# the round ended or the cells beside the path were not free.
+expect_turn() {
+    local worm=$1 key=$2 dx=$3 dy=$4 tx=$5 ty=$6 what=$7
+    zz_look
+    if ! turn_room "$worm" "$dx" "$dy" "$tx" "$ty"; then
+        zz_log "$what: no room to turn, another round"
+        return 1
+    fi
+    zz_expect_turn "$worm" "$key" "$tx" "$ty" 2 "$what"
+}
+
 zz_start_display
 zz_start_game
 # The game is connected now: the server keeps the layout set from here on.
@@ -69,17 +95,19 @@ steer_green() {
     # Four cells: more than the look and the key take on a loaded machine.
     expect_straight 2 -1 0 4 "French: the key typing W (US Z)" 52 || return 1
     expect_straight 2 -1 0 4 "French: the key typing A (US Q)" 24 || return 1
-    zz_expect_turn 2 25 0 -1 2 "French: the key typing Z (US W)" || return 1
-    zz_expect_turn 2 38 -1 0 2 "French: the key typing Q (US A)" || return 1
+    expect_turn 2 25 -1 0 0 -1 "French: the key typing Z (US W)" || return 1
+    expect_turn 2 38 0 -1 -1 0 "French: the key typing Q (US A)" || return 1
     # The US layout back in the middle of the round: the key by the left
     # Shift types Z again, and the US W place is W.
     lock_group 0
     expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
-    zz_expect_turn 2 52 0 -1 2 "US again: the key typing Z" || return 1
+    expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
 }
 
+# The blue worm, left to itself, runs into walls or into the green worm's
+# way: a round it spoils is played again.
 steered=
-for round in 1 2 3; do
+for round in 1 2 3 4 5 6; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
     lock_group 1
@@ -89,8 +117,8 @@ for round in 1 2 3; do
         break
     fi
     zz_log "round $round ended before every key was tried: $(zz_boxes)"
-    zz_answer_all
+    if [ -n "$(zz_boxes)" ]; then zz_answer_all; else zz_abandon_round; fi
 done
-[ -n "$steered" ] || zz_fail "three rounds ended before the green worm could be steered"
+[ -n "$steered" ] || zz_fail "six rounds ended before the green worm could be steered"
 zz_log "steered in round $steered"
 echo "PASS"
