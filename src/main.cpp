@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    zz::ChoosePlatform();
     zz::ExitUnlessDisplay(argc, argv);
     QApplication app(argc, argv);
     zz::DisplayReached();

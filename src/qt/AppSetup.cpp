@@ -1,14 +1,52 @@
 #include "qt/AppSetup.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+
+#include "qt/PlatformLog.h"
 
 // The resources are compiled into a static library: naming their
 // registration here is what links them into the program.
 static void InitZigzardResources() { Q_INIT_RESOURCE(zigzard2); }
 
 namespace zz {
+
+namespace {
+std::string Env(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+// Runs inside the QApplication's constructor, once the platform is up.
+void SayPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    qCInfo(lcPlatform, "platform %s (QT_QPA_PLATFORM=%s)", qPrintable(platform),
+           qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")));
+    if (platform.startsWith(QLatin1String("wayland")))
+        std::fputs(
+            "zigzard2: on Wayland the keys are read at the end of each tick; "
+            "run it under X11 (QT_QPA_PLATFORM=xcb) to have them read live\n",
+            stderr);
+}
+}  // namespace
+
+std::string ChooseQtPlatform(const DisplayEnvironment& env)
+{
+    if (!env.qtPlatform.empty()) return "";
+    if (!env.display.empty())
+        return env.waylandDisplay.empty() ? "xcb" : "xcb;wayland";  // XWayland: X11 first
+    if (!env.waylandDisplay.empty() || env.sessionType == "wayland") return "wayland";
+    return "";
+}
+
+void ChoosePlatform()
+{
+    const std::string platform = ChooseQtPlatform(
+        {Env("QT_QPA_PLATFORM"), Env("WAYLAND_DISPLAY"), Env("DISPLAY"), Env("XDG_SESSION_TYPE")});
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    qAddPreRoutine(SayPlatform);
+}
 
 void InitResources() { InitZigzardResources(); }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace zz {
 
@@ -14,12 +16,31 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 bool connectFailed = false;
 
+// What Qt says while it opens the display is held back until the display
+// is reached: a platform that cannot start says several lines before its
+// abort, and the player should see one.
+struct Held {
+    QtMsgType type;
+    std::string category;
+    QString message;
+};
+std::vector<Held> held;
+
 void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (previousHandler)
         previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void PassHeld()
+{
+    for (const Held& h : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, h.category.c_str());
+        Pass(h.type, context, h.message);
+    }
+    held.clear();
 }
 
 [[noreturn]] void NoDisplay(const char* why)
@@ -47,8 +68,22 @@ void StartupHandler(QtMsgType type, const QMessageLogContext& context, const QSt
                                 "you may use.";
         NoDisplay(line.constData());
     }
-    if (connectFailed && message.contains(QLatin1String("Qt platform plugin"))) return;
-    Pass(type, context, message);
+    // Any other platform that could not start (a Wayland compositor that is
+    // gone, say): one line too, rather than Qt's abort.
+    if (type == QtFatalMsg && message.contains(QLatin1String("Qt platform plugin"))) {
+        const QByteArray line = "no display could be opened (QT_QPA_PLATFORM=\"" +
+                                qgetenv("QT_QPA_PLATFORM") + "\", WAYLAND_DISPLAY=\"" +
+                                qgetenv("WAYLAND_DISPLAY") + "\", DISPLAY=\"" + qgetenv("DISPLAY") +
+                                "\"). Start the game from a desktop session, or set "
+                                "DISPLAY to a running X server you may use.";
+        NoDisplay(line.constData());
+    }
+    if (type == QtFatalMsg) {  // something else: what was held, then Qt's abort
+        PassHeld();
+        Pass(type, context, message);
+        return;
+    }
+    held.push_back({type, context.category ? context.category : "", message});
 }
 
 // The platform Qt will use: -platform, else QT_QPA_PLATFORM; empty when
@@ -67,7 +102,6 @@ void ExitUnlessDisplay(int argc, char** argv)
     const QByteArray platform = ChosenPlatform(argc, argv);
     const bool onX11 = platform.startsWith("xcb") ||
                        (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    if (!onX11 && !platform.isEmpty()) return;  // offscreen, wayland, ...
     if (onX11 && qEnvironmentVariableIsEmpty("DISPLAY"))
         NoDisplay(
             "no display: DISPLAY is not set. Start the game from a desktop session, or "
@@ -76,6 +110,10 @@ void ExitUnlessDisplay(int argc, char** argv)
     previousHandler = qInstallMessageHandler(StartupHandler);
 }
 
-void DisplayReached() { qInstallMessageHandler(previousHandler); }
+void DisplayReached()
+{
+    qInstallMessageHandler(previousHandler);
+    PassHeld();
+}
 
 }  // namespace zz

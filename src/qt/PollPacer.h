@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "qt/PlatformLog.h"
+
 namespace zz {
 
 // One keyboard poll: 10 000 polls make a 0.1 s tick.
@@ -26,6 +28,11 @@ public:
         // After a stall (a modal box, a dragged window) catching up would
         // race through many ticks at once: start the chain again from here.
         if (!chained_ || now - deadline_ > StallLimit()) {
+            if (chained_)
+                qCInfo(lcPlatform, "pace: the chain restarts, %lld ms behind",
+                       static_cast<long long>(
+                           std::chrono::duration_cast<std::chrono::milliseconds>(now - deadline_)
+                               .count()));
             deadline_ = now + kPollSlot;
             chained_ = true;
         }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -190,6 +191,40 @@ TEST_F(KeysTest, HeldKeyIsSeenByEveryPollATapByOneAndARepeatByNone)
     EXPECT_TRUE(Poll().empty());
 }
 
+TEST_F(KeysTest, WithoutAKeymapALetterOfAnotherScriptIsTheGameLetterAtItsUsPlace)
+{
+    // On Wayland a key event carries the layout's letter and the key's code.
+    struct Case {
+        const char* name;
+        int qtKey;
+        quint32 scanCode;
+        const char16_t* text;
+        std::vector<int> hit;
+    };
+    const Case kCases[] = {
+        {"Cyrillic short i at the US Q place", 0x419, 24, u"\u0439", {vk::Q}},
+        {"Cyrillic ya at the US Z place", 0x42f, 52, u"\u044f", {vk::Z}},
+        {"Greek delta at the US D place", 0x394, 40, u"\u03b4", {vk::D}},
+        {"Cyrillic yeru at the US S place", 0x42b, 39, u"\u044b", {vk::S}},
+        // Not the game's: another place, a Latin letter, no letter, no code.
+        {"Cyrillic tse at the US W place", 0x426, 25, u"\u0446", {}},
+        {"AZERTY's A at the US Q place", Qt::Key_A, 24, u"a", {}},
+        {"Dvorak's apostrophe at the US Q place", Qt::Key_Apostrophe, 24, u"'", {}},
+        {"a Cyrillic letter with no key code", 0x419, 0, u"\u0439", {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf16(c.text);
+        QKeyEvent press(QEvent::KeyPress, c.qtKey, Qt::NoModifier, c.scanCode, 0, 0, text);
+        QCoreApplication::sendEvent(Window(), &press);
+        EXPECT_EQ(Poll(), c.hit);
+        EXPECT_EQ(Poll(), c.hit);  // held
+        QKeyEvent release(QEvent::KeyRelease, c.qtKey, Qt::NoModifier, c.scanCode, 0, 0, text);
+        QCoreApplication::sendEvent(Window(), &release);
+        EXPECT_TRUE(Poll().empty());
+    }
+}
+
 // --- the pace, on a clock the test moves
 
 struct ScriptedClock {
@@ -366,6 +401,50 @@ TEST(DecimalPoint, TheUsersLocales)
         EXPECT_EQ(ElapsedText(72500, ws.DecimalPoint()), c.text);
     }
     QLocale::setDefault(saved);
+}
+
+// --- the platform layer's log
+
+QStringList platformLines;  // what zigzard.platform has said
+
+TEST(PlatformLog, SilentByDefaultAndWhenEnabledTellsTheKeyPathSlowQueriesAndRestarts)
+{
+    using namespace std::chrono;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& m) {
+            if (qstrcmp(context.category, "zigzard.platform") == 0) platformLines << m;
+        });
+    // What the layer logs about: a key state made, keymap queries slowed on
+    // a slow link and then back, and the pace stalled by a second.
+    const auto happen = [] {
+        KeyState keys;
+        QueryThrottle throttle;
+        const auto t0 = QueryThrottle::Clock::now();
+        throttle.Asked(t0, 500us);
+        throttle.Asked(t0 + 2s, 20us);
+        BasicPollPacer<ScriptedClock> pacer;
+        for (int i = 0; i < 100; ++i) pacer.EndPoll();
+        pacer.EndTick();
+        ScriptedClock::t += 1s;
+        pacer.EndPoll();
+    };
+    happen();
+    EXPECT_TRUE(platformLines.isEmpty()) << platformLines.join('\n').toStdString();
+
+    QLoggingCategory::setFilterRules("zigzard.platform=true");  // as QT_LOGGING_RULES does
+    happen();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(before);
+    const QString said = platformLines.join('\n');
+    SCOPED_TRACE(said.toStdString());
+    ASSERT_EQ(platformLines.size(), 4);
+    EXPECT_EQ(platformLines[0], "keys: events only on platform offscreen, read at each event pump");
+    EXPECT_EQ(platformLines[1],
+              "keymap queries slowed: a round trip took 500 us, asked every 4000 us");
+    EXPECT_EQ(platformLines[2], "keymap queries back to every 1000 us");
+    // A second late, less the slot the poll still had.
+    EXPECT_TRUE(platformLines[3].startsWith("pace: the chain restarts, 99") &&
+                platformLines[3].endsWith(" ms behind"));
 }
 
 // --- leaving

@@ -6,6 +6,9 @@
 //   poll N        answers "polling", then N polls of the nine keys, then
 //                 "polled N ms=<elapsed> gap=<longest ms between two polls>
 //                 <key>=<hits>@<first poll> ..."
+//   watch         answers "watching", then polls until a line "stop" comes,
+//                 saying "seen <key>@<poll>" the moment a key is first hit;
+//                 then "watched N <key>=<hits>@<first poll> ..."
 //   pump          one event pump; answers "pumped active=<0|1>"
 //   idle MS       neither polls nor pumps for MS ms; answers "idled"
 //   grab FILE     saves the window as drawn on screen; answers "grabbed"
@@ -18,12 +21,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include <poll.h>
 
 #include "qt/Form1Window.h"
 #include "qt/KeyState.h"
@@ -57,6 +63,50 @@ const char* KeyName(int vkCode)
 }
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
+
+// What a run of polls saw: for each key, its hits and the first poll.
+struct Seen {
+    std::array<long, zz::kGameKeys.size()> hits{};
+    std::array<long, zz::kGameKeys.size()> first{};
+    long polls = 0;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration gap{};  // the longest time between two polls
+
+    // One poll of the nine keys; returns the keys first hit by it.
+    std::string Poll(zz::QtWindowServices& ws)
+    {
+        ++polls;
+        std::string news;
+        for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k) {
+            if (ws.GetAsyncKeyState(zz::kGameKeys[k]) == 0) continue;
+            if (hits[k]++ == 0) {
+                first[k] = polls;
+                news += std::string(news.empty() ? "" : " ") + KeyName(zz::kGameKeys[k]) + "@" +
+                        std::to_string(polls);
+            }
+        }
+        ws.EndPoll();
+        const auto now = std::chrono::steady_clock::now();
+        gap = std::max(gap, now - last);
+        last = now;
+        return news;
+    }
+
+    std::string Report() const
+    {
+        std::ostringstream out;
+        for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k)
+            if (hits[k])
+                out << ' ' << KeyName(zz::kGameKeys[k]) << '=' << hits[k] << '@' << first[k];
+        return out.str();
+    }
+};
+
+bool LineWaiting()
+{
+    pollfd in{0, POLLIN, 0};
+    return ::poll(&in, 1, 0) > 0;
+}
 
 bool Active() { return QGuiApplication::focusWindow() != nullptr; }
 }  // namespace
@@ -94,29 +144,27 @@ int main(int argc, char** argv)
             long n = 0;
             in >> n;
             Say("polling");
-            long hits[zz::kGameKeys.size()] = {};
-            long first[zz::kGameKeys.size()] = {};
+            Seen seen;
             const auto t0 = std::chrono::steady_clock::now();
-            auto last = t0;
-            std::chrono::steady_clock::duration gap{};  // the longest time between two polls
-            for (long p = 1; p <= n; ++p) {
-                for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k) {
-                    if (ws.GetAsyncKeyState(zz::kGameKeys[k]) == 0) continue;
-                    if (hits[k]++ == 0) first[k] = p;
-                }
-                ws.EndPoll();
-                const auto now = std::chrono::steady_clock::now();
-                gap = std::max(gap, now - last);
-                last = now;
-            }
-            const auto ms = std::chrono::duration<double, std::milli>(last - t0).count();
+            while (seen.polls < n) seen.Poll(ws);
+            const auto ms = std::chrono::duration<double, std::milli>(seen.last - t0).count();
             std::ostringstream out;
             out << "polled " << n << " ms=" << ms
-                << " gap=" << std::chrono::duration<double, std::milli>(gap).count();
-            for (std::size_t k = 0; k < zz::kGameKeys.size(); ++k)
-                if (hits[k])
-                    out << ' ' << KeyName(zz::kGameKeys[k]) << '=' << hits[k] << '@' << first[k];
+                << " gap=" << std::chrono::duration<double, std::milli>(seen.gap).count()
+                << seen.Report();
             Say(out.str());
+        } else if (cmd == "watch") {
+            Say("watching");
+            Seen seen;
+            for (;;) {
+                const std::string news = seen.Poll(ws);
+                if (!news.empty()) Say("seen " + news);
+                if (seen.polls % 256 == 0 && LineWaiting()) {
+                    std::getline(std::cin, line);
+                    if (line == "stop") break;
+                }
+            }
+            Say("watched " + std::to_string(seen.polls) + seen.Report());
         } else if (cmd == "pump") {
             ws.DoEvents();
             Say(std::string("pumped active=") + (Active() ? "1" : "0"));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # With no display to reach, the game says so in one line naming the display
 # and exits with status 1: no abort, no core file. Two cases: DISPLAY not
-# set at all (no Qt platform chosen), and DISPLAY naming a display where no
-# X server answers (on X11 as chosen, and with no platform chosen).
+# set at all (no Qt platform chosen), DISPLAY naming a display where no
+# X server answers (on X11 as chosen, and with no platform chosen), and a
+# Wayland display that is gone.
 # Usage: test_no_display.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 [ -x "$ZZ_GAME" ] || zz_fail "no game at $ZZ_GAME"
@@ -23,6 +24,7 @@ cases=(
     "unset|-u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY|zigzard2: no display: DISPLAY is not set."
     "silent xcb|DISPLAY=$silent QT_QPA_PLATFORM=xcb|zigzard2: cannot open the display \"$silent\": no X server answers there."
     "silent default|-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=$silent|zigzard2: cannot open the display \"$silent\""
+    "wayland gone|-u DISPLAY XDG_RUNTIME_DIR=$ZZ_TMP QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zz-no-such-compositor|zigzard2: no display could be opened (QT_QPA_PLATFORM=\"wayland\", WAYLAND_DISPLAY=\"zz-no-such-compositor\""
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r name envs want <<<"$case"

@@ -1,0 +1,169 @@
+#include "qt/KeyLayout.h"
+
+#include <algorithm>
+
+#include "platform/WindowServices.h"
+
+namespace zz {
+
+namespace {
+// The few X keysyms the game needs (their values are fixed by the protocol).
+constexpr Keysym kEscape = 0xff1b;
+constexpr Keysym kLeft = 0xff51;
+constexpr Keysym kUp = 0xff52;
+constexpr Keysym kRight = 0xff53;
+constexpr Keysym kDown = 0xff54;
+
+bool Types(Keysym sym, Keysym wanted)
+{
+    if (sym == wanted) return true;
+    // A letter counts in either case: a few keymaps list only the capital.
+    return wanted >= 'a' && wanted <= 'z' && sym == wanted - 'a' + 'A';
+}
+
+bool Taken(const std::vector<std::vector<int>>& keys, int code)
+{
+    return std::any_of(keys.begin(), keys.end(), [code](const std::vector<int>& k) {
+        return std::find(k.begin(), k.end(), code) != k.end();
+    });
+}
+
+int GroupCount(const KeyboardLayout& layout)
+{
+    std::size_t n = 0;
+    for (const KeySymbols& key : layout.keys) n = std::max(n, key.groups.size());
+    return static_cast<int>(n);
+}
+
+std::vector<int> KeysTyping(const KeyboardLayout& layout, int group, Keysym wanted)
+{
+    std::vector<int> codes;
+    for (int code = 0; code < KeyboardLayout::kKeyCodes; ++code)
+        if (Types(layout.keys[static_cast<std::size_t>(code)].Plain(group), wanted))
+            codes.push_back(code);
+    return codes;
+}
+}  // namespace
+
+Keysym KeySymbols::Plain(int group) const
+{
+    const int n = static_cast<int>(groups.size());
+    if (n == 0 || group < 0) return 0;
+    if (group >= n) {
+        switch (outOfRange) {
+            case OutOfRange::Wrap:
+                group %= n;
+                break;
+            case OutOfRange::Clamp:
+                group = n - 1;
+                break;
+            case OutOfRange::Redirect:
+                group = redirectGroup < n ? redirectGroup : 0;
+                break;
+        }
+    }
+    return groups[static_cast<std::size_t>(group)][0];
+}
+
+Keysym GameKeysym(int vkCode)
+{
+    switch (vkCode) {
+        case vk::Escape:
+            return kEscape;
+        case vk::Left:
+            return kLeft;
+        case vk::Up:
+            return kUp;
+        case vk::Right:
+            return kRight;
+        case vk::Down:
+            return kDown;
+        case vk::D:
+            return 'd';
+        case vk::Q:
+            return 'q';
+        case vk::S:
+            return 's';
+        case vk::Z:
+            return 'z';
+        default:
+            return 0;
+    }
+}
+
+const char* GameKeyName(int vkCode)
+{
+    switch (vkCode) {
+        case vk::Escape:
+            return "Escape";
+        case vk::Left:
+            return "Left";
+        case vk::Up:
+            return "Up";
+        case vk::Right:
+            return "Right";
+        case vk::Down:
+            return "Down";
+        case vk::D:
+            return "D";
+        case vk::Q:
+            return "Q";
+        case vk::S:
+            return "S";
+        case vk::Z:
+            return "Z";
+        default:
+            return "?";
+    }
+}
+
+int UsKeycode(int vkCode)
+{
+    switch (vkCode) {
+        case vk::Escape:
+            return 9;
+        case vk::Left:
+            return 113;
+        case vk::Up:
+            return 111;
+        case vk::Right:
+            return 114;
+        case vk::Down:
+            return 116;
+        case vk::D:
+            return 40;
+        case vk::Q:
+            return 24;
+        case vk::S:
+            return 39;
+        case vk::Z:
+            return 52;
+        default:
+            return 0;
+    }
+}
+
+std::vector<std::vector<int>> ResolveGameKeys(const KeyboardLayout& layout, int group,
+                                              std::span<const int> vkCodes)
+{
+    std::vector<std::vector<int>> keys(vkCodes.size());
+    // First what the active group types: those keys are the player's.
+    for (std::size_t i = 0; i < vkCodes.size(); ++i)
+        if (const Keysym sym = GameKeysym(vkCodes[i])) keys[i] = KeysTyping(layout, group, sym);
+    // Then a place for every key still missing, never one already in use.
+    const int groups = GroupCount(layout);
+    for (std::size_t i = 0; i < vkCodes.size(); ++i) {
+        const Keysym sym = GameKeysym(vkCodes[i]);
+        if (!keys[i].empty() || sym == 0) continue;
+        for (int g = 0; g < groups && keys[i].empty(); ++g) {
+            if (g == group) continue;
+            for (int code : KeysTyping(layout, g, sym))
+                if (!Taken(keys, code)) keys[i].push_back(code);
+        }
+        const int us = UsKeycode(vkCodes[i]);
+        if (keys[i].empty() && !Taken(keys, us)) keys[i].push_back(us);
+    }
+    return keys;
+}
+
+}  // namespace zz

@@ -1,0 +1,12 @@
+// The platform layer's log, silent unless asked for:
+//   QT_LOGGING_RULES="zigzard.platform=true" zigzard2
+// tells which way keys are read (the live keymap or events only), the keys
+// the keymap watches after every layout change, keymap queries slowed by a
+// slow display link, and the pace restarting its chain after a stall.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace zz {
+Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
+}  // namespace zz

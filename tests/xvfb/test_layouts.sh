@@ -1,0 +1,225 @@
+#!/usr/bin/env bash
+# Keyboard layouts under a real X server: Q, Z, D and S are the keys that
+# type those letters in the layout active now, switched with setxkbmap and
+# with a group-lock key while the main window busy-polls without pumping its
+# events. Keys are pressed by key code (the key at a place on the keyboard):
+# by keysym, xdotool would remap a key of its own choosing.
+# Usage: test_layouts.sh <path-to-zigzard2> <build-dir>
+set -euo pipefail
+build=$2
+probe=$build/tests/zz_key_probe
+[ -x "$probe" ] || { echo "FAIL: no $probe" >&2; exit 1; }
+for tool in Xvfb setxkbmap xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+tmp=$(mktemp -d)
+xvfb_pid=
+running_probe=
+cleanup() {
+    if [ -n "$running_probe" ]; then kill "$running_probe" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "the probe's log (zigzard.platform):" >&2
+    tail -n 20 "$tmp/probe.log" >&2
+    exit 1
+}
+
+# Our own X server, on a display it chooses.
+# (No reset when the last client leaves: that would undo setxkbmap.)
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start"
+DISPLAY=:$(head -n1 "$tmp/display")
+export DISPLAY QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=zigzard.platform=true
+setxkbmap -layout us -option ''
+
+coproc PROBE { "$probe" 2>"$tmp/probe.log"; }
+running_probe=$PROBE_PID
+
+send() { echo "$1" >&"${PROBE[1]}"; }
+answer() {
+    read -r -t 20 -u "${PROBE[0]}" line || fail "no answer from the probe"
+    echo "$line"
+}
+hits() { sed -n "s/.* $2=\([0-9]*\)@.*/\1/p" <<<"$1" | grep . || echo 0; }
+# The keys the probe's log last said the keymap watches, and how many times
+# it has said so.
+watched() { grep 'keys: live keymap' "$tmp/probe.log" | tail -n1; }
+told() { grep -c 'keys: live keymap' "$tmp/probe.log" || true; }
+# Runs a command that changes the layout, then polls until the keymap has
+# taken the change in (it tells the keys it watches after every change).
+changes_layout() {
+    local before
+    before=$(told)
+    "$@"
+    for _ in $(seq 100); do
+        send "poll 1"
+        answer >/dev/null
+        answer >/dev/null
+        [ "$(told)" -gt "$before" ] && return 0
+        sleep 0.05
+    done
+    fail "the keymap did not follow: $*"
+}
+use_layout() { changes_layout setxkbmap -option '' "$@"; }
+# Locks layout group <n> (from 0) of the setting, as a desktop's layout
+# switcher does. (xdotool puts back the group it found after every key, so
+# a group-switch key pressed through it would not stay.)
+lock_group() {
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+x11.XkbLockGroup(display, 0x100, int(sys.argv[1]))  # XkbUseCoreKbd
+x11.XCloseDisplay(display)
+EOF
+}
+# Locks group <n> and polls until the keymap has taken it in.
+use_group() {
+    lock_group "$1"
+    for _ in $(seq 100); do
+        send "poll 1"
+        answer >/dev/null
+        answer >/dev/null
+        [[ $(watched) == *"group $(($1 + 1)) ($2)"* ]] && return 0
+        sleep 0.05
+    done
+    fail "group $1 is not $2: $(watched)"
+}
+# Fails when a poll report shows any key but <key>.
+only() {
+    for k in Left Up Right Down Escape q z d s; do
+        [ "$k" = "$2" ] || [ "$(hits "$1" $k)" -eq 0 ] || fail "$3: seen as $k: $1"
+    done
+}
+
+send show
+ready=$(answer)
+[[ $ready == *keymap=1 ]] || fail "no keymap query on X11: $ready"
+send pump
+[ "$(answer)" = "pumped active=1" ] || fail "the game window is not active"
+
+# Delivers the pending key events and reads every key once; what it saw
+# comes back, so that a press counted twice or by the wrong key shows.
+settle() {
+    send pump
+    answer >/dev/null
+    send "poll 10"
+    answer >/dev/null
+    answer
+}
+
+# expect <what> <keycode> <key>: the key at that code, held during the polls,
+# is seen as <key> by the live keymap before any event is pumped, and by no
+# other key; once its events are pumped nothing more is seen. With <key>
+# "none" it is seen by no poll, before the pump or after.
+expect() {
+    local what=$1 code=$2 key=$3 out=
+    send watch
+    [ "$(answer)" = watching ] || fail "probe did not start watching"
+    xdotool keydown "$code"
+    if [ "$key" != none ]; then
+        # Held until the polls have seen it, however loaded the machine.
+        read -r -t 10 -u "${PROBE[0]}" out || true
+        xdotool keyup "$code"
+        sleep 0.05
+        send stop
+        [[ $out == "seen $key@"* ]] || fail "$what: key $code not seen as $key live ($out)"
+        out=$(answer)
+    else
+        sleep 0.2
+        xdotool keyup "$code"
+        sleep 0.05
+        send stop
+        out=$(answer)
+        [[ $out == watched* ]] || fail "$what: key $code was seen: $out"
+    fi
+    echo "$what: key $code -> $key: $out"
+    only "$out" "$key" "$what: key $code"
+    out=$(settle)
+    [[ $out != *@* ]] || fail "$what: key $code seen again once its events came: $out"
+}
+
+# Every game key and a key the game does not use, as "keycode key" pairs.
+check_layout() {
+    local what=$1
+    shift
+    while [ $# -gt 0 ]; do
+        expect "$what" "$1" "$2"
+        shift 2
+    done
+}
+
+# The arrows and Escape stay where they are in every layout. (Escape goes
+# by its name: xdotool reads a one-digit code as a digit's keysym.)
+fixed=(113 Left 111 Up 114 Right 116 Down Escape Escape)
+
+# 1. US, the start: Z is the key by the left Shift, the key above S is W.
+check_layout us "${fixed[@]}" 24 q 52 z 40 d 39 s 25 none 38 none
+
+# 2. Switched to French while the game runs: Z above S, Q left of S, and
+#    the keys typed as W and A do nothing.
+use_layout -layout fr
+check_layout "fr, switched while running" 25 z 38 q 40 d 39 s 52 none 24 none
+
+# 3. German (QWERTZ): Z and Y change places.
+use_layout -layout de
+check_layout de 29 z 24 q 52 none
+
+# 4. "us,fr" with the second group locked by the player's switch key.
+use_layout -layout us,fr
+use_group 0 "English (US)"
+check_layout "us,fr group 1" 52 z 25 none
+use_group 1 French
+check_layout "us,fr group 2" "${fixed[@]}" 25 z 38 q 40 d 39 s 52 none 24 none
+
+# 5. The switch is followed at once: within one run of polls, with no event
+#    pumped, the group goes back to US and the key by the left Shift is Z.
+send watch
+[ "$(answer)" = watching ] || fail "probe did not start watching"
+lock_group 0
+xdotool keydown 52
+read -r -t 10 -u "${PROBE[0]}" out || true
+xdotool keyup 52
+sleep 0.05
+send stop
+[[ $out == "seen z@"* ]] || fail "Z not seen live right after the switch back to US ($out)"
+out=$(answer)
+echo "us,fr switched back during the polls: $out"
+settle >/dev/null
+
+# 6. A layout with no Latin letters takes them from the setting's Latin
+#    layout: "us,ru" with Russian active reads them at the US places ...
+use_layout -layout us,ru
+use_group 1 Russian
+check_layout "us,ru group 2" "${fixed[@]}" 24 q 52 z 40 d 39 s 25 none 38 none
+# ... "fr,ru" at the French places ...
+use_layout -layout fr,ru
+use_group 1 Russian
+check_layout "fr,ru group 2" 25 z 38 q 52 none
+# ... and Russian alone, or Greek alone, at the US places.
+for alone in ru gr; do
+    use_layout -layout "$alone"
+    check_layout "$alone" "${fixed[@]}" 24 q 52 z 40 d 39 s 25 none
+done
+
+# 7. A tap the keymap missed (nobody polled while it lasted) reaches the
+#    game through its key event: the event latch takes the same key as the
+#    keymap, also where the layout types a Cyrillic letter there.
+send "idle 400"
+xdotool key 52
+[ "$(answer)" = idled ] || fail "probe did not idle"
+out=$(settle)
+echo "gr, a tap seen by its event: $out"
+[ "$(hits "$out" z)" -eq 1 ] || fail "a missed tap under Greek was not seen once: $out"
+only "$out" z "a missed tap under Greek"
+
+send quit
+echo "PASS"

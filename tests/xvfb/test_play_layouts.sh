@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# A two-player round with the French layout as the second group of
+# "us,fr", locked while the game runs: the key that types Z (at the US W
+# place) turns the green worm up and the one that types Q (at the US A
+# place) turns it left, while the keys typing W and A (at the US Z and Q
+# places) do nothing. Then the US group comes back during the round and the
+# key by the left Shift is Z again. Keys are pressed by key code: the key at
+# a place on the keyboard. (How soon a press is seen, to the poll, is
+# test_layouts.sh's business: screenshots cannot time it.)
+# Usage: test_play_layouts.sh <path-to-zigzard2> <build-dir>
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+command -v setxkbmap >/dev/null || zz_fail "setxkbmap is not installed"
+
+# Locks layout group <n> (from 0), as a desktop's layout switcher does.
+lock_group() {
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+x11.XkbLockGroup(display, 0x100, int(sys.argv[1]))  # XkbUseCoreKbd
+x11.XCloseDisplay(display)
+EOF
+}
+
+# Presses keys and watches worm n's head go `cells` cells on in the
+# direction (dx, dy) without turning; returns 1 when the round ended.
+expect_straight() {
+    local worm=$1 dx=$2 dy=$3 cells=$4 what=$5 prev cur moved=0 c r pc pr mx my
+    shift 5
+    prev=$(zz_head "$worm")
+    [ -n "$prev" ] || zz_fail "$what: worm $worm has no head on the screen"
+    zz_steer "$@"
+    for _ in $(seq 100); do
+        zz_look
+        [ -n "$(zz_boxes)" ] && return 1
+        cur=$(zz_head "$worm")
+        [ -n "$cur" ] || zz_fail "$what: worm $worm's head is gone"
+        if [ "$cur" != "$prev" ]; then
+            read -r pc pr <<<"$prev"
+            read -r c r <<<"$cur"
+            mx=$((c - pc))
+            my=$((r - pr))
+            if [ $((mx * dy + my * dx)) != 0 ] || [ $((mx * dx + my * dy)) -le 0 ]; then
+                zz_fail "$what: worm $worm turned ($prev -> $cur)"
+            fi
+            moved=$((moved + mx * dx + my * dy))
+            prev=$cur
+        fi
+        [ "$moved" -ge "$cells" ] && return 0
+        sleep 0.03
+    done
+    zz_fail "$what: worm $worm did not move (head at $prev)"
+}
+
+# Whether the cells beside worm n's path are free for a turn: the seven
+# cells on along (dx, dy) (as far as zz_expect_turn lets it go before the
+# turn shows), each with the cell at (tx, ty) from it. The blue worm's body
+# there would hold the turn back, which is no fault of the keys.
+turn_room() {
+    local worm=$1 dx=$2 dy=$3 tx=$4 ty=$5 c r k cc rr
+    read -r c r <<<"$(zz_head "$worm")"
+    for k in 0 1 2 3 4 5 6; do
+        cc=$((c + k * dx + tx))
+        rr=$((r + k * dy + ty))
+        [ "$cc" -ge 1 ] && [ "$cc" -le 30 ] && [ "$rr" -ge 1 ] && [ "$rr" -le 20 ] || return 1
+        [ "$(sed -n "${rr}p" "$ZZ_GRID" | cut -c"$cc")" = . ] || return 1
+    done
+}
+# Presses a key that must turn worm n; returns 1 (try another round) when
+# the round ended or the cells beside the path were not free.
+expect_turn() {
+    local worm=$1 key=$2 dx=$3 dy=$4 tx=$5 ty=$6 what=$7
+    zz_look
+    if ! turn_room "$worm" "$dx" "$dy" "$tx" "$ty"; then
+        zz_log "$what: no room to turn, another round"
+        return 1
+    fi
+    zz_expect_turn "$worm" "$key" "$tx" "$ty" 2 "$what"
+}
+
+zz_start_display
+zz_start_game
+# The game is connected now: the server keeps the layout set from here on.
+setxkbmap -layout us,fr -option ''
+lock_group 1
+
+zz_click "${ZZ_OPTION2[@]}"
+zz_slowest  # 0.3 s a tick
+sleep 0.2
+
+steer_green() {
+    # Green starts in the bottom-right corner heading left.
+    # One at a time: a Q after a Z in the same tick would undo its turn.
+    # Four cells: more than the look and the key take on a loaded machine.
+    expect_straight 2 -1 0 4 "French: the key typing W (US Z)" 52 || return 1
+    expect_straight 2 -1 0 4 "French: the key typing A (US Q)" 24 || return 1
+    expect_turn 2 25 -1 0 0 -1 "French: the key typing Z (US W)" || return 1
+    expect_turn 2 38 0 -1 -1 0 "French: the key typing Q (US A)" || return 1
+    # The US layout back in the middle of the round: the key by the left
+    # Shift types Z again, and the US W place is W.
+    lock_group 0
+    expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
+    expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
+}
+
+# The blue worm, left to itself, runs into walls or into the green worm's
+# way: a round it spoils is played again.
+steered=
+for round in 1 2 3 4 5 6; do
+    zz_play
+    [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
+    lock_group 1
+    zz_log "round $round: green starts at $(zz_head 2)"
+    if steer_green; then
+        steered=$round
+        break
+    fi
+    zz_log "round $round ended before every key was tried: $(zz_boxes)"
+    if [ -n "$(zz_boxes)" ]; then zz_answer_all; else zz_abandon_round; fi
+done
+[ -n "$steered" ] || zz_fail "six rounds ended before the green worm could be steered"
+zz_log "steered in round $steered"
+echo "PASS"
