@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs the whole first pass of the suite (ctest -j2 in build/) N times
+# Builds the game and its tests (as the test command's first pass does,
+# installing what is missing), then runs the whole first pass of the suite
+# (ctest -j2 in the build directory) N times
 # (10 by default) while a niced busy loop keeps one core taken, as on a
 # loaded machine; keeps the output of each failing run and ends with one
 # line: "N passed, M failed". A tool for people, not part of .ci/run.
@@ -9,7 +11,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 n=${1:-10}
 build=${2:-build}
 [[ $n =~ ^[1-9][0-9]*$ ]] || { echo "FAIL: N must be a positive number, not '$n'" >&2; exit 2; }
-[ -f "$build/CTestTestfile.cmake" ] || { echo "FAIL: no test suite in $build: build the project first" >&2; exit 2; }
+bash scripts/deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZZ_WERROR=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null || { echo "FAIL: the build failed: cmake --build $build" >&2; exit 2; }
 logs=$(mktemp -d "${TMPDIR:-/tmp}/zz-stress.XXXXXX")
 
 nice -n 19 bash -c 'while :; do :; done' &
