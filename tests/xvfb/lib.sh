@@ -286,6 +286,20 @@ zz_steer() {
     xdotool key "$@"
 }
 
+# Locks layout group <n> (from 0) of the keyboard's setting, as a
+# desktop's layout switcher does. (xdotool puts back the group it found
+# after every key, so a group-switch key pressed through it would not stay.)
+zz_lock_group() {
+    "$ZZ_PY" - "$1" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+x11.XkbLockGroup(display, 0x100, int(sys.argv[1]))  # XkbUseCoreKbd
+x11.XCloseDisplay(display)
+EOF
+}
+
 # A menu item by the keyboard: Alt and the menu's access key open it with
 # its first item chosen, then arrows and Enter, e.g.
 #   zz_menu alt+n Down Return            "&Niveau" > "Tres difficile"

@@ -11,18 +11,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 command -v setxkbmap >/dev/null || zz_fail "setxkbmap is not installed"
 
-# Locks layout group <n> (from 0), as a desktop's layout switcher does.
-lock_group() {
-    python3 - "$1" <<'EOF'
-import ctypes, sys
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-display = ctypes.c_void_p(x11.XOpenDisplay(None))
-x11.XkbLockGroup(display, 0x100, int(sys.argv[1]))  # XkbUseCoreKbd
-x11.XCloseDisplay(display)
-EOF
-}
-
 # Presses keys and watches worm n's head go `cells` cells on in the
 # direction (dx, dy) without turning; returns 1 when the round ended.
 expect_straight() {
@@ -83,7 +71,7 @@ zz_start_display
 zz_start_game
 # The game is connected now: the server keeps the layout set from here on.
 setxkbmap -layout us,fr -option ''
-lock_group 1
+zz_lock_group 1
 
 zz_click "${ZZ_OPTION2[@]}"
 zz_slowest  # 0.3 s a tick
@@ -99,7 +87,7 @@ steer_green() {
     expect_turn 2 38 0 -1 -1 0 "French: the key typing Q (US A)" || return 1
     # The US layout back in the middle of the round: the key by the left
     # Shift types Z again, and the US W place is W.
-    lock_group 0
+    zz_lock_group 0
     expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
     expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
 }
@@ -110,7 +98,7 @@ steered=
 for round in 1 2 3 4 5 6; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
-    lock_group 1
+    zz_lock_group 1
     zz_log "round $round: green starts at $(zz_head 2)"
     if steer_green; then
         steered=$round
