@@ -5,53 +5,37 @@
 # events. Keys are pressed by key code (the key at a place on the keyboard):
 # by keysym, xdotool would remap a key of its own choosing.
 # Usage: test_layouts.sh <path-to-zigzard2> <build-dir>
-set -euo pipefail
-build=$2
-probe=$build/tests/zz_key_probe
-[ -x "$probe" ] || { echo "FAIL: no $probe" >&2; exit 1; }
-for tool in Xvfb setxkbmap xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+ZZ_SCREEN=1024x768x24
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+probe=$ZZ_BUILD/tests/zz_key_probe
+for tool in setxkbmap xdotool; do
+    command -v "$tool" >/dev/null || zz_fail "$tool is not installed"
 done
 
-tmp=$(mktemp -d)
-xvfb_pid=
-running_probe=
-cleanup() {
-    if [ -n "$running_probe" ]; then kill "$running_probe" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "the probe's log (zigzard.platform):" >&2
-    tail -n 20 "$tmp/probe.log" >&2
-    exit 1
-}
-
-# Our own X server, on a display it chooses.
-# (No reset when the last client leaves: that would undo setxkbmap.)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-DISPLAY=:$(head -n1 "$tmp/display")
-export DISPLAY QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=zigzard.platform=true
+# The probe on a display of our own (which keeps the layout set with
+# setxkbmap: it does not reset when its last client leaves), driven through
+# its stdin and stdout; what it says on stderr, its keymap's news included,
+# is read back below and is the failure output.
+zz_start_display
 setxkbmap -layout us -option ''
-
-coproc PROBE { "$probe" 2>"$tmp/probe.log"; }
-running_probe=$PROBE_PID
+zz_new_run "$probe"
+probe_log=$(zz_game_log)
+coproc PROBE {
+    zz_in_run_dir env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=zigzard.platform=true \
+        "$probe" 2>"$probe_log"
+}
+ZZ_GAME_PID=$PROBE_PID
 
 send() { echo "$1" >&"${PROBE[1]}"; }
 answer() {
-    read -r -t 20 -u "${PROBE[0]}" line || fail "no answer from the probe"
+    read -r -t 20 -u "${PROBE[0]}" line || zz_fail "no answer from the probe"
     echo "$line"
 }
 hits() { sed -n "s/.* $2=\([0-9]*\)@.*/\1/p" <<<"$1" | grep . || echo 0; }
 # The keys the probe's log last said the keymap watches, and how many times
 # it has said so.
-watched() { grep 'keys: live keymap' "$tmp/probe.log" | tail -n1; }
-told() { grep -c 'keys: live keymap' "$tmp/probe.log" || true; }
+watched() { grep 'keys: live keymap' "$probe_log" | tail -n1; }
+told() { grep -c 'keys: live keymap' "$probe_log" || true; }
 # Runs a command that changes the layout, then polls until the keymap has
 # taken the change in (it tells the keys it watches after every change).
 changes_layout() {
@@ -65,25 +49,12 @@ changes_layout() {
         [ "$(told)" -gt "$before" ] && return 0
         sleep 0.05
     done
-    fail "the keymap did not follow: $*"
+    zz_fail "the keymap did not follow: $*"
 }
 use_layout() { changes_layout setxkbmap -option '' "$@"; }
-# Locks layout group <n> (from 0) of the setting, as a desktop's layout
-# switcher does. (xdotool puts back the group it found after every key, so
-# a group-switch key pressed through it would not stay.)
-lock_group() {
-    python3 - "$1" <<'EOF'
-import ctypes, sys
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-display = ctypes.c_void_p(x11.XOpenDisplay(None))
-x11.XkbLockGroup(display, 0x100, int(sys.argv[1]))  # XkbUseCoreKbd
-x11.XCloseDisplay(display)
-EOF
-}
 # Locks group <n> and polls until the keymap has taken it in.
 use_group() {
-    lock_group "$1"
+    zz_lock_group "$1"
     for _ in $(seq 100); do
         send "poll 1"
         answer >/dev/null
@@ -91,20 +62,20 @@ use_group() {
         [[ $(watched) == *"group $(($1 + 1)) ($2)"* ]] && return 0
         sleep 0.05
     done
-    fail "group $1 is not $2: $(watched)"
+    zz_fail "group $1 is not $2: $(watched)"
 }
 # Fails when a poll report shows any key but <key>.
 only() {
     for k in Left Up Right Down Escape q z d s; do
-        [ "$k" = "$2" ] || [ "$(hits "$1" $k)" -eq 0 ] || fail "$3: seen as $k: $1"
+        [ "$k" = "$2" ] || [ "$(hits "$1" $k)" -eq 0 ] || zz_fail "$3: seen as $k: $1"
     done
 }
 
 send show
 ready=$(answer)
-[[ $ready == *keymap=1 ]] || fail "no keymap query on X11: $ready"
+[[ $ready == *keymap=1 ]] || zz_fail "no keymap query on X11: $ready"
 send pump
-[ "$(answer)" = "pumped active=1" ] || fail "the game window is not active"
+[ "$(answer)" = "pumped active=1" ] || zz_fail "the game window is not active"
 
 # Delivers the pending key events and reads every key once; what it saw
 # comes back, so that a press counted twice or by the wrong key shows.
@@ -123,7 +94,7 @@ settle() {
 expect() {
     local what=$1 code=$2 key=$3 out=
     send watch
-    [ "$(answer)" = watching ] || fail "probe did not start watching"
+    [ "$(answer)" = watching ] || zz_fail "probe did not start watching"
     xdotool keydown "$code"
     if [ "$key" != none ]; then
         # Held until the polls have seen it, however loaded the machine.
@@ -131,7 +102,7 @@ expect() {
         xdotool keyup "$code"
         sleep 0.05
         send stop
-        [[ $out == "seen $key@"* ]] || fail "$what: key $code not seen as $key live ($out)"
+        [[ $out == "seen $key@"* ]] || zz_fail "$what: key $code not seen as $key live ($out)"
         out=$(answer)
     else
         sleep 0.2
@@ -139,12 +110,12 @@ expect() {
         sleep 0.05
         send stop
         out=$(answer)
-        [[ $out == watched* ]] || fail "$what: key $code was seen: $out"
+        [[ $out == watched* ]] || zz_fail "$what: key $code was seen: $out"
     fi
     echo "$what: key $code -> $key: $out"
     only "$out" "$key" "$what: key $code"
     out=$(settle)
-    [[ $out != *@* ]] || fail "$what: key $code seen again once its events came: $out"
+    [[ $out != *@* ]] || zz_fail "$what: key $code seen again once its events came: $out"
 }
 
 # Every game key and a key the game does not use, as "keycode key" pairs.
@@ -183,14 +154,14 @@ check_layout "us,fr group 2" "${fixed[@]}" 25 z 38 q 40 d 39 s 52 none 24 none
 # 5. The switch is followed at once: within one run of polls, with no event
 #    pumped, the group goes back to US and the key by the left Shift is Z.
 send watch
-[ "$(answer)" = watching ] || fail "probe did not start watching"
-lock_group 0
+[ "$(answer)" = watching ] || zz_fail "probe did not start watching"
+zz_lock_group 0
 xdotool keydown 52
 read -r -t 10 -u "${PROBE[0]}" out || true
 xdotool keyup 52
 sleep 0.05
 send stop
-[[ $out == "seen z@"* ]] || fail "Z not seen live right after the switch back to US ($out)"
+[[ $out == "seen z@"* ]] || zz_fail "Z not seen live right after the switch back to US ($out)"
 out=$(answer)
 echo "us,fr switched back during the polls: $out"
 settle >/dev/null
@@ -215,10 +186,10 @@ done
 #    keymap, also where the layout types a Cyrillic letter there.
 send "idle 400"
 xdotool key 52
-[ "$(answer)" = idled ] || fail "probe did not idle"
+[ "$(answer)" = idled ] || zz_fail "probe did not idle"
 out=$(settle)
 echo "gr, a tap seen by its event: $out"
-[ "$(hits "$out" z)" -eq 1 ] || fail "a missed tap under Greek was not seen once: $out"
+[ "$(hits "$out" z)" -eq 1 ] || zz_fail "a missed tap under Greek was not seen once: $out"
 only "$out" z "a missed tap under Greek"
 
 send quit
