@@ -16,7 +16,8 @@
 # On any failure (zz_fail anywhere, in a $(...) or a function called with ||
 # included, or a command failing under set -e) the cleanup prints the
 # game's own output, and when the game died by a signal, one line naming
-# the signal and its backtrace from the core file when gdb can read one.
+# the signal and its backtrace from the core file when gdb can read one,
+# and the logs of the other processes given to zz_also_stop.
 #
 # No window manager runs: xdotool's windowactivate needs one, but
 # windowfocus (a plain XSetInputFocus) is all the game needs to see keys,
@@ -41,6 +42,7 @@ ZZ_GAME_RUNS=0  # games started: each one's output is game-N.log
 ZZ_GAME_STATUS= # how the latest game ended, once waited for
 ZZ_LAUNCHED=    # the latest program started by zz_launch
 ZZ_MORE_PIDS=() # other processes of the test, stopped at the end (zz_also_stop)
+declare -A ZZ_MORE_LOG=() # and their logs, by PID, shown on failure
 ZZ_FORM1=
 ZZ_TOP=0       # height of Form1's menu bar: the client area starts below it
 ZZ_GRID=       # the grid file of the latest zz_look
@@ -102,15 +104,26 @@ zz_stop() {
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    # Gone for good: its number may be another process's from now on.
+    local kept=() p
+    for p in "${ZZ_MORE_PIDS[@]}"; do [ "$p" = "$pid" ] || kept+=("$p"); done
+    ZZ_MORE_PIDS=("${kept[@]}")
+    unset "ZZ_MORE_LOG[$pid]"
 }
 
 zz_cleanup() {
-    local status=$? pid
+    local status=$? pid log
     set +e
     [ -s "$ZZ_TMP/failed" ] && [ "$status" = 0 ] && status=1
     if [ "$status" != 0 ]; then
         [ -s "$ZZ_TMP/failed" ] || echo "FAIL: $ZZ_NAME stopped with status $status" >&2
         zz_report_game
+        for pid in "${ZZ_MORE_PIDS[@]}"; do
+            log=${ZZ_MORE_LOG[$pid]:-}
+            [ -n "$log" ] || continue
+            echo "$(basename "$log") ($(kill -0 "$pid" 2>/dev/null && echo running || echo ended), the last 20 lines):" >&2
+            tail -n 20 "$log" >&2
+        done
         if [ -n "$ZZ_XVFB_PID" ] && ! kill -0 "$ZZ_XVFB_PID" 2>/dev/null; then
             echo "Xvfb had ended by itself; it said:" >&2
             tail -n 20 "$ZZ_TMP/xvfb.log" >&2
@@ -200,8 +213,12 @@ zz_wait_game() {
     return "$status"
 }
 
-# Another process of the test, stopped (and waited for) at the end.
-zz_also_stop() { ZZ_MORE_PIDS+=("$1"); }
+# Another process of the test, stopped (and waited for) at the end, or
+# before by zz_stop; with a second argument, its log, shown on failure.
+zz_also_stop() {
+    ZZ_MORE_PIDS+=("$1")
+    [ -z "${2:-}" ] || ZZ_MORE_LOG[$1]=$2
+}
 
 # The game's visible windows, "id name" a line. Names are compared as text:
 # xdotool's own name search misses accented titles.
