@@ -5,35 +5,19 @@
 # Wayland alone it runs natively and says once, on stderr, that keys are
 # read at the end of each tick; a platform the user chose stands.
 # Usage: test_wayland.sh <path-to-zigzard2> <build-dir>
-set -euo pipefail
-game=$1
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 for tool in weston Xwayland xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+    command -v "$tool" >/dev/null || zz_fail "$tool is not installed"
 done
 qt_plugins=$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland*' -print -quit)
-[ -n "$qt_plugins" ] || { echo "FAIL: Qt's Wayland platform (qt6-wayland) is not installed" >&2; exit 1; }
+[ -n "$qt_plugins" ] || zz_fail "Qt's Wayland platform (qt6-wayland) is not installed"
 
-tmp=$(mktemp -d)
-weston_pid=
-game_pid=
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    for f in "$tmp"/*.log; do
-        echo "--- $(basename "$f"):" >&2
-        tail -n 15 "$f" >&2
-    done
-    exit 1
-}
-
-export XDG_RUNTIME_DIR=$tmp/xdg
+# No Xvfb here: each case's compositor is started below, on sockets of a
+# runtime folder of our own.
+export XDG_RUNTIME_DIR=$ZZ_TMP/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
+weston_pid=
 
 # start_weston <name> [--xwayland]: a headless compositor on a socket of
 # its own; with XWayland, sets x_display to the X display it opened.
@@ -42,22 +26,23 @@ start_weston() {
     shift
     weston --backend=headless-backend.so --width=1031 --height=769 --socket="$name" \
         --idle-time=0 "$@" \
-        >"$tmp/weston-$name.log" 2>&1 &
+        >"$ZZ_TMP/weston-$name.log" 2>&1 &
     weston_pid=$!
+    zz_also_stop "$weston_pid" "$ZZ_TMP/weston-$name.log"
     for _ in $(seq 200); do
         [ -S "$XDG_RUNTIME_DIR/$name" ] && break
         sleep 0.05
     done
-    [ -S "$XDG_RUNTIME_DIR/$name" ] || fail "weston did not open its socket"
+    [ -S "$XDG_RUNTIME_DIR/$name" ] || zz_fail "weston did not open its socket"
     x_display=
     [ $# -gt 0 ] || return 0
     for _ in $(seq 200); do
         x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
-            "$tmp/weston-$name.log")
+            "$ZZ_TMP/weston-$name.log")
         [ -n "$x_display" ] && break
         sleep 0.05
     done
-    [ -n "$x_display" ] || fail "weston started no XWayland"
+    [ -n "$x_display" ] || zz_fail "weston started no XWayland"
     # The display must be this compositor's, not another X server's: its
     # screen takes the odd size of the compositor's output, once XWayland
     # (started at the first X client) has seen it.
@@ -67,44 +52,47 @@ start_weston() {
         [ "$size" = 1031x769 ] && return 0
         sleep 0.1
     done
-    fail "$x_display is not this compositor's XWayland (screen '$size')"
+    zz_fail "$x_display is not this compositor's XWayland (screen '$size')"
 }
 stop_weston() {
-    kill "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
+    zz_stop "$weston_pid"
     weston_pid=
 }
 
 # run_game <case> [VAR=value...]: starts the game with that environment,
 # waits until it has said which platform it runs on, then ends it. Its
-# stderr is left in $tmp/<case>.log.
+# output is left in $(zz_game_log).
 run_game() {
-    local name=$1
+    local name=$1 log
     shift
-    env "$@" QT_LOGGING_RULES=zigzard.platform=true "$game" >/dev/null 2>"$tmp/$name.log" &
-    game_pid=$!
+    zz_new_run "$ZZ_GAME"
+    log=$(zz_game_log)
+    (zz_in_run_dir env "$@" QT_LOGGING_RULES=zigzard.platform=true "$ZZ_GAME") >"$log" 2>&1 &
+    ZZ_GAME_PID=$!
     for _ in $(seq 400); do
-        grep -q '^zigzard.platform: platform' "$tmp/$name.log" && break
-        kill -0 "$game_pid" 2>/dev/null || fail "$name: the game ended at start-up"
+        grep -q '^zigzard.platform: platform' "$log" && break
+        zz_running || zz_fail "$name: the game ended at start-up"
         sleep 0.05
     done
-    grep -q '^zigzard.platform: platform' "$tmp/$name.log" || fail "$name: the game did not start"
+    grep -q '^zigzard.platform: platform' "$log" || zz_fail "$name: the game did not start"
     # A moment more for anything it would say after its first window.
     sleep 1
-    kill -0 "$game_pid" 2>/dev/null || fail "$name: the game did not keep running"
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
-    echo "$name: $(grep -v '^QStandardPaths' "$tmp/$name.log" | tr '\n' '|')"
+    zz_running || zz_fail "$name: the game did not keep running"
+    # Ended on purpose: no status of its own to report.
+    zz_stop "$ZZ_GAME_PID"
+    ZZ_GAME_PID=
+    echo "$name: $(grep -v '^QStandardPaths' "$log" | tr '\n' '|')"
 }
-# expect <case> <platform> <lines>: the platform the game ran on and how many
-# times it said that keys are read at the end of each tick.
+# expect <case> <platform> <lines>: the platform the game ran on in the case
+# just run and how many times it said that keys are read at the end of each
+# tick.
 expect() {
-    grep -q "^zigzard.platform: platform $2 " "$tmp/$1.log" || fail "$1: not run on $2"
-    local said
+    local log said
+    log=$(zz_game_log)
+    grep -q "^zigzard.platform: platform $2 " "$log" || zz_fail "$1: not run on $2"
     said=$(grep -c '^zigzard2: on Wayland the keys are read at the end of each tick' \
-        "$tmp/$1.log" || true)
-    [ "$said" -eq "$3" ] || fail "$1: said $said times that keys are read at the end of each tick"
+        "$log" || true)
+    [ "$said" -eq "$3" ] || zz_fail "$1: said $said times that keys are read at the end of each tick"
 }
 
 # 1. Wayland alone: natively, said once.
