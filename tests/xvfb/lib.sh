@@ -518,6 +518,32 @@ zz_yes_and_exit() {
 # "column row" of worm n's head in the latest grid; empty when not seen.
 zz_head() { zz_where "$ZZ_GRID" "$1" | sed -n 1p; }
 
+# Follows worm n's head from look to look, for zz_expect_turn and the
+# scripts' own watches: zz_head_start takes where it is now (failing when
+# it is not on the screen) into ZZ_HEAD; each zz_head_step looks again and
+# sets ZZ_WAS to the head before, ZZ_HEAD to the head now and ZZ_MX, ZZ_MY
+# to the cells it went between them (0 0 when it has not moved). A step
+# fails when the head is gone and returns 1 when a box showed: the end of
+# the round.
+ZZ_HEAD='' ZZ_WAS='' ZZ_MX=0 ZZ_MY=0
+zz_head_start() {
+    ZZ_HEAD=$(zz_head "$1")
+    [ -n "$ZZ_HEAD" ] || zz_fail "$2: worm $1 has no head on the screen"
+}
+zz_head_step() {
+    local worm=$1 what=$2 cur c r pc pr
+    zz_look
+    [ -n "$(zz_boxes)" ] && return 1  # the round ended under us
+    cur=$(zz_head "$worm")
+    [ -n "$cur" ] || zz_fail "$what: worm $worm's head is gone"
+    ZZ_WAS=$ZZ_HEAD
+    read -r pc pr <<<"$ZZ_WAS"
+    read -r c r <<<"$cur"
+    ZZ_MX=$((c - pc))
+    ZZ_MY=$((r - pr))
+    ZZ_HEAD=$cur
+}
+
 # Presses a key and watches worm n's head on the screen until it has gone
 # `need` cells in the direction (dx, dy) (one of them 0, the other +-1).
 # Up to `early` cells (6 by default) still in the old direction are allowed
@@ -526,40 +552,33 @@ zz_head() { zz_where "$ZZ_GRID" "$1" | sed -n 1p; }
 # fails; the end of the round returns 1. Sets ZZ_GRID to the last look.
 zz_expect_turn() {
     local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-6}
-    local prev cur moved=0 before=0 c r pc pr mx my along
-    prev=$(zz_head "$worm")
-    [ -n "$prev" ] || zz_fail "$what: worm $worm has no head on the screen"
+    local moved=0 before=0 mx my along
+    zz_head_start "$worm" "$what"
     zz_steer "$key"
     for _ in $(seq 80); do
-        zz_look
-        [ -n "$(zz_boxes)" ] && return 1  # the round ended under us
-        cur=$(zz_head "$worm")
-        [ -n "$cur" ] || zz_fail "$what: worm $worm's head is gone"
-        if [ "$cur" != "$prev" ]; then
-            read -r pc pr <<<"$prev"
-            read -r c r <<<"$cur"
-            mx=$((c - pc))
-            my=$((r - pr))
+        zz_head_step "$worm" "$what" || return 1
+        mx=$ZZ_MX
+        my=$ZZ_MY
+        if [ "$mx,$my" != 0,0 ]; then
             along=$((mx * dx + my * dy))
             if [ "$along" -gt 0 ]; then
                 moved=$((moved + along))
                 # Past the turn, the head keeps to the new line.
                 if [ "$moved" -gt "$along" ] && [ $((mx * dy + my * dx)) != 0 ]; then
-                    zz_fail "$what: worm $worm went off its new direction ($prev -> $cur)"
+                    zz_fail "$what: worm $worm went off its new direction ($ZZ_WAS -> $ZZ_HEAD)"
                 fi
             elif [ "$moved" -gt 0 ]; then
-                zz_fail "$what: worm $worm turned again ($prev -> $cur)"
+                zz_fail "$what: worm $worm turned again ($ZZ_WAS -> $ZZ_HEAD)"
             else
                 before=$((before + ${mx#-} + ${my#-}))
                 [ "$before" -le "$early" ] ||
                     zz_fail "$what: worm $worm went $before cells on without turning"
             fi
-            prev=$cur
         fi
         [ "$moved" -ge "$need" ] && return 0
         sleep 0.03
     done
-    zz_fail "$what: worm $worm did not turn (head at $prev)"
+    zz_fail "$what: worm $worm did not turn (head at $ZZ_HEAD)"
 }
 
 # Keeps worm 1 alive: one look at the latest grid, and an arrow key when

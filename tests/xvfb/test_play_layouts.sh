@@ -14,31 +14,22 @@ command -v setxkbmap >/dev/null || zz_fail "setxkbmap is not installed"
 # Presses keys and watches worm n's head go `cells` cells on in the
 # direction (dx, dy) without turning; returns 1 when the round ended.
 expect_straight() {
-    local worm=$1 dx=$2 dy=$3 cells=$4 what=$5 prev cur moved=0 c r pc pr mx my
+    local worm=$1 dx=$2 dy=$3 cells=$4 what=$5 moved=0
     shift 5
-    prev=$(zz_head "$worm")
-    [ -n "$prev" ] || zz_fail "$what: worm $worm has no head on the screen"
+    zz_head_start "$worm" "$what"
     zz_steer "$@"
     for _ in $(seq 100); do
-        zz_look
-        [ -n "$(zz_boxes)" ] && return 1
-        cur=$(zz_head "$worm")
-        [ -n "$cur" ] || zz_fail "$what: worm $worm's head is gone"
-        if [ "$cur" != "$prev" ]; then
-            read -r pc pr <<<"$prev"
-            read -r c r <<<"$cur"
-            mx=$((c - pc))
-            my=$((r - pr))
-            if [ $((mx * dy + my * dx)) != 0 ] || [ $((mx * dx + my * dy)) -le 0 ]; then
-                zz_fail "$what: worm $worm turned ($prev -> $cur)"
+        zz_head_step "$worm" "$what" || return 1
+        if [ "$ZZ_MX,$ZZ_MY" != 0,0 ]; then
+            if [ $((ZZ_MX * dy + ZZ_MY * dx)) != 0 ] || [ $((ZZ_MX * dx + ZZ_MY * dy)) -le 0 ]; then
+                zz_fail "$what: worm $worm turned ($ZZ_WAS -> $ZZ_HEAD)"
             fi
-            moved=$((moved + mx * dx + my * dy))
-            prev=$cur
+            moved=$((moved + ZZ_MX * dx + ZZ_MY * dy))
         fi
         [ "$moved" -ge "$cells" ] && return 0
         sleep 0.03
     done
-    zz_fail "$what: worm $worm did not move (head at $prev)"
+    zz_fail "$what: worm $worm did not move (head at $ZZ_HEAD)"
 }
 
 # Whether the cells beside worm n's path are free for a turn: the seven
