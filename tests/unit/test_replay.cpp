@@ -62,7 +62,7 @@ TEST(ReplayCommand, RefusesWhatItCannotReadWithOneLine)
          {},
          "line 4: more keys in tick 4 than the 2 polls of a tick"},
         {"half read", "speed 3\n1 Left\n2 Up\n3 Right\n9 Lef\n", {}, "line 5: unknown key \"Lef\""},
-        {"binary", std::string("\x01\x02\xff junk\n", 11), {}, "line 1: "},
+        {"binary", "\x01\x02\xff junk\n", {}, "line 1: "},
         {"no file", "", {"1", "/nonexistent/game.keys"}, "/nonexistent/game.keys: cannot be read"},
         {"bad seed", "", {"seven", "-"}, "the seed must be a whole number"},
         {"no script", "", {"7"}, "usage: zz_replay"},
