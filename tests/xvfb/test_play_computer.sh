@@ -64,12 +64,23 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
         case $name in
             Facile)
                 # From the bottom-right corner it wants "left" all the time,
-                # and only a worm in its way along the edge makes it leave it.
-                if awk '(FNR == 20 && /[1a]/) || /^[1a]/ { seen = 1 } END { exit !seen }' "${grids[@]}"; then
-                    verdict="the player's worm came onto the start line"
+                # and only a worm in its way along the edge makes it leave
+                # it. So the looks are judged up to the first one where the
+                # player's worm touches that line: the computer worm must
+                # have kept to the line until then, and gone far enough
+                # along it to tell.
+                judged=()
+                for grid in "${grids[@]}"; do
+                    awk '(FNR == 20 && /[1a]/) || /^[1a]/ { seen = 1 } END { exit !seen }' "$grid" && break
+                    judged+=("$grid")
+                done
+                if [ "${#judged[@]}" = 0 ] || [ "$(zz_count "${judged[-1]}" 2b)" -lt 6 ]; then
+                    verdict="the player's worm came onto the start line before the computer worm went 6 cells along it"
                 else
-                    bad=$(zz_where "${grids[-1]}" 2b | awk '$2 != 20 && $1 != 1' | sed -n 1,3p | tr '\n' ' ')
-                    [ -z "$bad" ] || zz_fail "Facile: the computer worm left its start line at $bad"
+                    ZZ_GRID=${judged[-1]}
+                    bad=$(zz_where "$ZZ_GRID" 2b | awk '$2 != 20 && $1 != 1' | sed -n 1,3p | tr '\n' ' ')
+                    [ -z "$bad" ] || zz_fail "Facile: the computer worm left its start line at $bad (look ${#judged[@]} of ${#grids[@]}, the last before the player's worm came near)"
+                    zz_log "Facile: judged on ${#judged[@]} of ${#grids[@]} looks"
                 fi
                 ;;
             Bizarre)
