@@ -452,12 +452,14 @@ zz_button_ink() { zz_ink "$1" 292 468 81 25; }
 # --- the game's own states
 
 # Starts a round with "Jouer" and waits until worm 1's head is on the
-# board. Worm 1 may start right in front of a wall and be gone at once,
-# ending the round before it was seen: then its boxes are answered and
-# "Jouer" pressed again.
+# board. Worm 1 starts on a random cell and may have a wall a cell or two
+# ahead: on a loaded machine, where a look takes half a second, such a
+# round can be over before any look saw it. Nothing was checked then, so
+# its boxes are answered and "Jouer" pressed again; ten such rounds in a
+# row fail.
 zz_play() {
     local before
-    for _ in 1 2 3; do
+    for _ in $(seq 10); do
         # The last round's board stays on the screen until the new round
         # rebuilds it: wait for a board that changed and holds a new worm 1.
         zz_look before
@@ -476,7 +478,7 @@ zz_play() {
         zz_log "the round was over at once: $(zz_boxes | tr '\n' ' ')"
         zz_answer_all
     done
-    zz_fail "three rounds over before they could be seen"
+    zz_fail "ten rounds over before they could be seen"
 }
 
 # From a running round back to the set-up state: Escape pauses, then
@@ -544,11 +546,47 @@ zz_head_step() {
     ZZ_HEAD=$cur
 }
 
+# The look of cell (column, row) in the latest grid; "#" off the board.
+zz_cell_at() {
+    if [ "$1" -lt 1 ] || [ "$1" -gt 30 ] || [ "$2" -lt 1 ] || [ "$2" -gt 20 ]; then
+        echo '#'
+    else
+        sed -n "${2}p" "$ZZ_GRID" | cut -c"$1"
+    fi
+}
+
+# Of the cells a head went through from "column row" by (mx, my), not
+# counting where it is now: how many had the cell beside them in the
+# direction (dx, dy) free in the latest look, so that a turn there was
+# open. A move that is not along one line counts every cell.
+zz_open_turns() {
+    local c r mx=$2 my=$3 dx=$4 dy=$5 n sx=0 sy=0 open=0
+    read -r c r <<<"$1"
+    n=$((${mx#-} + ${my#-}))
+    if [ "$mx" != 0 ] && [ "$my" != 0 ]; then
+        echo "$n"
+        return 0
+    fi
+    [ "$mx" -gt 0 ] && sx=1
+    [ "$mx" -lt 0 ] && sx=-1
+    [ "$my" -gt 0 ] && sy=1
+    [ "$my" -lt 0 ] && sy=-1
+    for _ in $(seq "$n"); do
+        case $(zz_cell_at $((c + dx)) $((r + dy))) in
+            . | F) open=$((open + 1)) ;;
+        esac
+        c=$((c + sx))
+        r=$((r + sy))
+    done
+    echo "$open"
+}
+
 # Presses a key and watches worm n's head on the screen until it has gone
 # `need` cells in the direction (dx, dy) (one of them 0, the other +-1).
-# Up to `early` cells (6 by default) still in the old direction are allowed
-# before the turn shows: the tick under way, the time of a look, or a turn
-# that waits for a free cell. A move in any other direction after the turn
+# Up to `early` cells (6 by default) still in the old direction, with the
+# turn open beside them, are allowed before the turn shows: the tick under
+# way, the time of a look. Cells where a body or a wall stood in the way of
+# the turn do not count: the worm waits there for a free cell. A move in any other direction after the turn
 # fails; the end of the round returns 1. Sets ZZ_GRID to the last look.
 zz_expect_turn() {
     local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-6}
@@ -570,9 +608,11 @@ zz_expect_turn() {
             elif [ "$moved" -gt 0 ]; then
                 zz_fail "$what: worm $worm turned again ($ZZ_WAS -> $ZZ_HEAD)"
             else
-                before=$((before + ${mx#-} + ${my#-}))
+                # Only the cells where the turn was open count: a body or a
+                # wall beside the head in the new direction holds it back.
+                before=$((before + $(zz_open_turns "$ZZ_WAS" "$mx" "$my" "$dx" "$dy")))
                 [ "$before" -le "$early" ] ||
-                    zz_fail "$what: worm $worm went $before cells on without turning"
+                    zz_fail "$what: worm $worm went $before cells on without turning where it could"
             fi
         fi
         [ "$moved" -ge "$need" ] && return 0
