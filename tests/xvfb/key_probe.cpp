@@ -8,9 +8,9 @@
 //                 <key>=<hits>@<first poll> ..."
 //   watch         answers "watching", then polls until a line "stop" comes,
 //                 saying "seen <key>@<poll>" the moment a key is first hit;
-//                 then "watched N <key>=<hits>@<first poll> ..."
+//                 then "watched N gap=<longest ms between two polls>
+//                 <key>=<hits>@<first poll> ..."
 //   pump          one event pump; answers "pumped active=<0|1>"
-//   idle MS       neither polls nor pumps for MS ms; answers "idled"
 //   grab FILE     saves the window as drawn on screen; answers "grabbed"
 //   quit
 //
@@ -164,15 +164,14 @@ int main(int argc, char** argv)
                     if (line == "stop") break;
                 }
             }
-            Say("watched " + std::to_string(seen.polls) + seen.Report());
+            std::ostringstream out;
+            out << "watched " << seen.polls
+                << " gap=" << std::chrono::duration<double, std::milli>(seen.gap).count()
+                << seen.Report();
+            Say(out.str());
         } else if (cmd == "pump") {
             ws.DoEvents();
             Say(std::string("pumped active=") + (Active() ? "1" : "0"));
-        } else if (cmd == "idle") {
-            int ms = 0;
-            in >> ms;
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-            Say("idled");
         } else if (cmd == "grab") {
             std::string file;
             in >> file;

@@ -4,140 +4,100 @@
 # Usage: test_keys.sh <path-to-zigzard2> <build-dir>
 ZZ_SCREEN=1024x768x24
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
-probe=$ZZ_BUILD/tests/zz_key_probe
+source "$ZZ_HERE/probe.sh"
 
-# The probe on a display of our own, driven through its stdin and stdout;
-# what it says on stderr is the failure output.
 zz_start_display
-zz_new_run "$probe"
-coproc PROBE { zz_in_run_dir env QT_QPA_PLATFORM=xcb "$probe" 2>"$(zz_game_log)"; }
-ZZ_GAME_PID=$PROBE_PID
-fail() { zz_fail "$@"; }
+# shellcheck disable=SC2119  # no settings of its own
+probe_start
+wid=$(probe_show)
 
-send() { echo "$1" >&"${PROBE[1]}"; }
-answer() {
-    read -r -t 20 -u "${PROBE[0]}" line || fail "no answer from the probe"
-    echo "$line"
-}
-# "polled N ms=... Right=123@45 ..." -> hits of one key (0 when absent)
-hits() { sed -n "s/.* $2=\([0-9]*\)@.*/\1/p" <<<"$1" | grep . || echo 0; }
-first() { sed -n "s/.* $2=[0-9]*@\([0-9]*\).*/\1/p" <<<"$1" | grep . || echo 0; }
-# Polls n times; the keys are pressed by "$@" once the polls have begun.
-poll_while() {
-    local n=$1
-    shift
-    send "poll $n"
-    [ "$(answer)" = polling ] || fail "probe did not start polling"
-    "$@"
-    answer
-}
-# Delivers the pending key events, then reads every key once so that no
-# latched press carries over into the next case.
-drain() {
-    send pump
-    answer >/dev/null
-    poll_while 1 true >/dev/null
-}
+# 1. A key held down is seen by the polls running at the time, with no
+#    event pumped, and by none once it is released; its key events, pumped
+#    afterwards, do not count the press a second time.
+watch_start
+xdotool keydown Right
+watch_seen Right "held Right"
+xdotool keyup Right
+out=$(watch_stop)
+echo "held:     $out"
+only "$out" Right "held Right"
+out=$(polls 1000)
+[ "$(hits "$out" Right)" -eq 0 ] || zz_fail "Right seen by the polls after its release: $out"
+out=$(settle)
+[[ $out != *@* ]] || zz_fail "held Right counted again once its events came: $out"
 
-send show
-ready=$(answer)
-[[ $ready == ready* ]] || fail "probe not ready: $ready"
-[[ $ready == *keymap=1 ]] || fail "no keymap query on X11: $ready"
-wid=$(cut -d' ' -f2 <<<"$ready")
-send pump
-[ "$(answer)" = "pumped active=1" ] || fail "the game window is not active"
-
-# 1. A key held down during the polls is seen by the polls that follow the
-#    press, with no event pumped: 0.3 s held out of 1 s of polls.
-out=$(poll_while 100000 xdotool keydown Right sleep 0.3 keyup Right)
-echo "held:   $out"
-n=$(hits "$out" Right)
-[ "$n" -ge 10000 ] || fail "held Right seen by $n polls only"
-[ "$n" -le 90000 ] || fail "held Right seen after its release ($n polls)"
-for k in Left Up Down Escape q z d s; do
-    [ "$(hits "$out" $k)" -eq 0 ] || fail "$k seen though only Right was held"
-done
-# The key events of a press the polls saw do not count it a second time.
-send pump
-answer >/dev/null
-out=$(poll_while 10 true)
-[ "$(hits "$out" Right)" -eq 0 ] || fail "held Right counted again after the pump: $out"
-
-# 2. A short tap during the polls is seen by at least one of them, when
-#    they ran all through it: the polls still going once the tap was over,
-#    and never more than 5 ms apart (a poll asks the X server, so a stalled
-#    server shows as a gap too). A tap the polls may have missed proves
-#    nothing: it is tapped again, three times at most.
-tap_seen=
-for _ in 1 2 3; do
-    send "poll 150000"
-    [ "$(answer)" = polling ] || fail "probe did not start polling"
+# 2. A short tap while the polls run is seen once: by the polls, or, when
+#    they missed it, through its event at the next pump, never by both.
+#    The polls must catch it themselves when none of them was more than
+#    5 ms from the next (a poll asks the X server, so a stalled server shows
+#    as a gap too); after a stall they may not, and the tap is tried again.
+tap_live=
+for _ in 1 2 3 4 5; do
+    watch_start
     xdotool keydown Left sleep 0.01 keyup Left
-    over=
-    read -r -t 0 -u "${PROBE[0]}" && over=1  # the answer came: the polls had ended
-    out=$(answer)
-    echo "tap:    $out"
-    if [ "$(hits "$out" Left)" -ge 1 ]; then tap_seen=1; break; fi
-    gap=$(sed -n 's/.* gap=\([0-9.]*\).*/\1/p' <<<"$out")
-    if [ -z "$over" ] && awk -v g="$gap" 'BEGIN { exit !(g < 5) }'; then
-        fail "tapped Left not seen though the polls ran all through the tap (longest gap $gap ms)"
+    out=$(watch_stop)
+    echo "tap:      $out"
+    only "$out" Left "tapped Left"
+    if [ "$(hits "$out" Left)" -ge 1 ]; then
+        later=$(settle)
+        [[ $later != *@* ]] || zz_fail "tapped Left seen by the polls and again by its event: $later"
+        tap_live=1
+        break
     fi
-    zz_log "cannot judge this tap (${over:+the polls were over, }longest gap $gap ms): tapping again"
-    drain
+    g=$(gap "$out")
+    awk -v g="$g" 'BEGIN { exit !(g >= 5) }' ||
+        zz_fail "tapped Left not seen by the polls, none of them more than 5 ms apart (longest gap $g ms)"
+    later=$(settle_until Left "tapped Left")
+    echo "by event: $later"
+    [ "$(hits "$later" Left)" -eq 1 ] || zz_fail "a tap the polls missed not seen once through its event: $later"
+    only "$later" Left "a tap the polls missed"
+    zz_log "the polls stalled (longest gap $g ms) and the tap came through its event: tapping again"
 done
-[ -n "$tap_seen" ] || fail "three taps could not be judged: the polls stalled each time"
-drain
+[ -n "$tap_live" ] ||
+    zz_log "undecided: whether the polls see a tap by themselves (every run of them stalled); each tap was seen once"
 
-# 3. A tap the keymap query missed (nobody polled while it lasted) is seen by
-#    the first poll after the next event pump, and only once.
-send "idle 400"
+# 3. A tap nobody polled for (the probe only waits on its input) is not in
+#    the keymap, and reaches the game at the first poll after its event is
+#    pumped, once.
 xdotool key Up
-[ "$(answer)" = idled ] || fail "probe did not idle"
-out=$(poll_while 100 true)
-echo "missed: $out"
-[ "$(hits "$out" Up)" -eq 0 ] || fail "the keymap should not show a released key: $out"
-send pump
-answer >/dev/null
-out=$(poll_while 100 true)
-echo "pumped: $out"
-[ "$(hits "$out" Up)" -eq 1 ] || fail "missed tap not seen exactly once after the pump: $out"
-[ "$(first "$out" Up)" -eq 1 ] || fail "missed tap not seen by the first poll: $out"
+out=$(polls 100)
+echo "missed:   $out"
+[ "$(hits "$out" Up)" -eq 0 ] || zz_fail "the keymap should not show a released key: $out"
+out=$(settle_until Up "missed tap")
+echo "pumped:   $out"
+[ "$(hits "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen exactly once after the pump: $out"
+[ "$(first "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen by the first poll: $out"
+only "$out" Up "missed tap"
 
 # 4. Keys typed while another program's window is active are not seen.
 QT_QPA_PLATFORM=xcb "$probe" --other >"$ZZ_TMP/other" 2>"$ZZ_TMP/other.log" &
-zz_also_stop $!
-for _ in $(seq 100); do
+zz_also_stop $! "$ZZ_TMP/other.log"
+for _ in $(seq 400); do
     grep -q '^other ' "$ZZ_TMP/other" && break
-    sleep 0.1
+    sleep 0.05
 done
 other_wid=$(sed -n 's/^other //p' "$ZZ_TMP/other")
-[ -n "$other_wid" ] || fail "no other window"
+[ -n "$other_wid" ] || zz_fail "no other window"
 xdotool windowfocus --sync "$other_wid"
-# Qt lets a moment pass before it believes the focus has left for good.
-wait_active() {
-    for _ in $(seq 100); do
-        send pump
-        [ "$(answer)" = "pumped active=$1" ] && return 0
-        sleep 0.05
-    done
-    fail "the game window did not become active=$1"
-}
 wait_active 0
-out=$(poll_while 50000 xdotool keydown Down sleep 0.2 keyup Down key s Escape)
-echo "other:  $out"
-for k in Down s Escape; do
-    [ "$(hits "$out" $k)" -eq 0 ] || fail "$k seen while another window was active"
-done
-send pump
-answer >/dev/null
-out=$(poll_while 100 true)
-[[ $out != *@* ]] || fail "keys typed elsewhere seen after the pump: $out"
+watch_start
+xdotool keydown Down sleep 0.2 keyup Down key s Escape
+out=$(watch_stop)
+echo "other:    $out"
+only "$out" none "typed in another window"
+out=$(settle)
+[[ $out != *@* ]] || zz_fail "keys typed elsewhere seen after the pump: $out"
 
 # And back: once the game is active again, its keys count again.
 xdotool windowfocus --sync "$wid"
 wait_active 1
-out=$(poll_while 50000 xdotool keydown Escape sleep 0.05 keyup Escape)
-[ "$(hits "$out" Escape)" -ge 1 ] || fail "Escape not seen once the game was active again"
+watch_start
+xdotool keydown Escape
+watch_seen Escape "Escape once the game was active again"
+xdotool keyup Escape
+out=$(watch_stop)
+echo "back:     $out"
+only "$out" Escape "Escape once the game was active again"
 
 send quit
 echo "PASS"

@@ -7,31 +7,19 @@
 # Usage: test_layouts.sh <path-to-zigzard2> <build-dir>
 ZZ_SCREEN=1024x768x24
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
-probe=$ZZ_BUILD/tests/zz_key_probe
+source "$ZZ_HERE/probe.sh"
 for tool in setxkbmap xdotool; do
     command -v "$tool" >/dev/null || zz_fail "$tool is not installed"
 done
 
 # The probe on a display of our own (which keeps the layout set with
-# setxkbmap: it does not reset when its last client leaves), driven through
-# its stdin and stdout; what it says on stderr, its keymap's news included,
-# is read back below and is the failure output.
+# setxkbmap: it does not reset when its last client leaves); its keymap's
+# news, on stderr, is read back below and is the failure output.
 zz_start_display
 setxkbmap -layout us -option ''
-zz_new_run "$probe"
+probe_start QT_LOGGING_RULES=zigzard.platform=true
 probe_log=$(zz_game_log)
-coproc PROBE {
-    zz_in_run_dir env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=zigzard.platform=true \
-        "$probe" 2>"$probe_log"
-}
-ZZ_GAME_PID=$PROBE_PID
 
-send() { echo "$1" >&"${PROBE[1]}"; }
-answer() {
-    read -r -t 20 -u "${PROBE[0]}" line || zz_fail "no answer from the probe"
-    echo "$line"
-}
-hits() { sed -n "s/.* $2=\([0-9]*\)@.*/\1/p" <<<"$1" | grep . || echo 0; }
 # The keys the probe's log last said the keymap watches, and how many times
 # it has said so.
 watched() { grep 'keys: live keymap' "$probe_log" | tail -n1; }
@@ -42,10 +30,8 @@ changes_layout() {
     local before
     before=$(told)
     "$@"
-    for _ in $(seq 100); do
-        send "poll 1"
-        answer >/dev/null
-        answer >/dev/null
+    for _ in $(seq 400); do
+        polls 1 >/dev/null
         [ "$(told)" -gt "$before" ] && return 0
         sleep 0.05
     done
@@ -55,63 +41,30 @@ use_layout() { changes_layout setxkbmap -option '' "$@"; }
 # Locks group <n> and polls until the keymap has taken it in.
 use_group() {
     zz_lock_group "$1"
-    for _ in $(seq 100); do
-        send "poll 1"
-        answer >/dev/null
-        answer >/dev/null
+    for _ in $(seq 400); do
+        polls 1 >/dev/null
         [[ $(watched) == *"group $(($1 + 1)) ($2)"* ]] && return 0
         sleep 0.05
     done
     zz_fail "group $1 is not $2: $(watched)"
 }
-# Fails when a poll report shows any key but <key>.
-only() {
-    for k in Left Up Right Down Escape q z d s; do
-        [ "$k" = "$2" ] || [ "$(hits "$1" $k)" -eq 0 ] || zz_fail "$3: seen as $k: $1"
-    done
-}
-
-send show
-ready=$(answer)
-[[ $ready == *keymap=1 ]] || zz_fail "no keymap query on X11: $ready"
-send pump
-[ "$(answer)" = "pumped active=1" ] || zz_fail "the game window is not active"
-
-# Delivers the pending key events and reads every key once; what it saw
-# comes back, so that a press counted twice or by the wrong key shows.
-settle() {
-    send pump
-    answer >/dev/null
-    send "poll 10"
-    answer >/dev/null
-    answer
-}
+probe_show >/dev/null
 
 # expect <what> <keycode> <key>: the key at that code, held during the polls,
 # is seen as <key> by the live keymap before any event is pumped, and by no
 # other key; once its events are pumped nothing more is seen. With <key>
 # "none" it is seen by no poll, before the pump or after.
 expect() {
-    local what=$1 code=$2 key=$3 out=
-    send watch
-    [ "$(answer)" = watching ] || zz_fail "probe did not start watching"
+    local what=$1 code=$2 key=$3 out
+    watch_start
     xdotool keydown "$code"
     if [ "$key" != none ]; then
-        # Held until the polls have seen it, however loaded the machine.
-        read -r -t 10 -u "${PROBE[0]}" out || true
-        xdotool keyup "$code"
-        sleep 0.05
-        send stop
-        [[ $out == "seen $key@"* ]] || zz_fail "$what: key $code not seen as $key live ($out)"
-        out=$(answer)
+        watch_seen "$key" "$what: key $code"
     else
         sleep 0.2
-        xdotool keyup "$code"
-        sleep 0.05
-        send stop
-        out=$(answer)
-        [[ $out == watched* ]] || zz_fail "$what: key $code was seen: $out"
     fi
+    xdotool keyup "$code"
+    out=$(watch_stop)
     echo "$what: key $code -> $key: $out"
     only "$out" "$key" "$what: key $code"
     out=$(settle)
@@ -153,16 +106,12 @@ check_layout "us,fr group 2" "${fixed[@]}" 25 z 38 q 40 d 39 s 52 none 24 none
 
 # 5. The switch is followed at once: within one run of polls, with no event
 #    pumped, the group goes back to US and the key by the left Shift is Z.
-send watch
-[ "$(answer)" = watching ] || zz_fail "probe did not start watching"
+watch_start
 zz_lock_group 0
 xdotool keydown 52
-read -r -t 10 -u "${PROBE[0]}" out || true
+watch_seen z "the key by the left Shift right after the switch back to US"
 xdotool keyup 52
-sleep 0.05
-send stop
-[[ $out == "seen z@"* ]] || zz_fail "Z not seen live right after the switch back to US ($out)"
-out=$(answer)
+out=$(watch_stop)
 echo "us,fr switched back during the polls: $out"
 settle >/dev/null
 
@@ -181,13 +130,12 @@ for alone in ru gr; do
     check_layout "$alone" "${fixed[@]}" 24 q 52 z 40 d 39 s 25 none
 done
 
-# 7. A tap the keymap missed (nobody polled while it lasted) reaches the
-#    game through its key event: the event latch takes the same key as the
-#    keymap, also where the layout types a Cyrillic letter there.
-send "idle 400"
+# 7. A tap the keymap missed (nobody polled while it lasted: the probe
+#    only waits on its input) reaches the game through its key event: the
+#    event latch takes the same key as the keymap, also where the layout
+#    types a Cyrillic letter there.
 xdotool key 52
-[ "$(answer)" = idled ] || zz_fail "probe did not idle"
-out=$(settle)
+out=$(settle_until z "a missed tap under Greek")
 echo "gr, a tap seen by its event: $out"
 [ "$(hits "$out" z)" -eq 1 ] || zz_fail "a missed tap under Greek was not seen once: $out"
 only "$out" z "a missed tap under Greek"
