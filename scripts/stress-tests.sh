@@ -5,14 +5,24 @@
 # (10 by default) while a niced busy loop keeps one core taken, as on a
 # loaded machine; keeps the output of each failing run and ends with one
 # line: "N passed, M failed". A tool for people, not part of .ci/run.
-# Usage: scripts/stress-tests.sh [N] [build-dir]
+# With --sanitize it builds and runs the second pass instead (the suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, slower still).
+# Usage: scripts/stress-tests.sh [--sanitize] [N] [build-dir]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZZ_WERROR=ON)
+build=build
+if [ "${1:-}" = --sanitize ]; then
+    shift
+    source scripts/sanitizers.sh
+    config=("${ZZ_SANITIZE_CONFIG[@]}")
+    build="build-asan"
+fi
 n=${1:-10}
-build=${2:-build}
+build=${2:-$build}
 [[ $n =~ ^[1-9][0-9]*$ ]] || { echo "FAIL: N must be a positive number, not '$n'" >&2; exit 2; }
 bash scripts/deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZZ_WERROR=ON >/dev/null
+cmake -S . -B "$build" -G Ninja "${config[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null || { echo "FAIL: the build failed: cmake --build $build" >&2; exit 2; }
 logs=$(mktemp -d "${TMPDIR:-/tmp}/zz-stress.XXXXXX")
 

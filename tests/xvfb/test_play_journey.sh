@@ -47,8 +47,8 @@ read -r _ jouer_width _ <<<"$(zz_button_ink "$(zz_shot)")"
 steer_both() {
     local c r up down vkey
     read -r c r <<<"$(zz_head 1)"
-    up=$(sed -n "$((r - 1))p" "$ZZ_GRID" | cut -c"$c")
-    down=$(sed -n "$((r + 1))p" "$ZZ_GRID" | cut -c"$c")
+    up=$(zz_cell_at "$c" $((r - 1)))
+    down=$(zz_cell_at "$c" $((r + 1)))
     # Away from the nearer edge, unless only the other way is open now; a
     # turn into a wall waits for the next gap.
     if [ "$r" -gt 10 ]; then vkey=Up; else vkey=Down; fi

@@ -42,8 +42,7 @@ turn_room() {
     for k in 0 1 2 3 4 5 6; do
         cc=$((c + k * dx + tx))
         rr=$((r + k * dy + ty))
-        [ "$cc" -ge 1 ] && [ "$cc" -le 30 ] && [ "$rr" -ge 1 ] && [ "$rr" -le 20 ] || return 1
-        [ "$(sed -n "${rr}p" "$ZZ_GRID" | cut -c"$cc")" = . ] || return 1
+        [ "$(zz_cell_at "$cc" "$rr")" = . ] || return 1
     done
 }
 # Presses a key that must turn worm n; returns 1 (try another round) when

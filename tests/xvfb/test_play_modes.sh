@@ -39,7 +39,7 @@ count_walls() {
     local n tries=0 f
     if [ -n "$flame_at" ] && [ -z "$fire_taken" ]; then
         read -r c r <<<"$flame_at"
-        f=$(sed -n "${r}p" "$ZZ_GRID" | cut -c"$c")
+        f=$(zz_cell_at "$c" "$r")
         case $f in [1-8a-h]) fire_taken=1; zz_log "a worm took the flame at ($flame_at)" ;; esac
     fi
     if [ -z "$flame_seen" ] && [ "$(zz_count "$ZZ_GRID" F)" -gt 0 ]; then
