@@ -437,6 +437,19 @@ zz_walls_intact() {
     fi
 }
 
+# Looks (into <name>.grid) until the board shows walls, the terrain
+# <terrain> having just been chosen (the game draws it once it has taken
+# the choice in, however long that takes), then checks them as
+# zz_walls_intact does.
+zz_look_walls() {
+    for _ in $(seq 200); do
+        zz_look "$1"
+        [ "$(zz_count "$ZZ_GRID" '#')" -gt 0 ] && break
+        sleep 0.05
+    done
+    zz_walls_intact "$2"
+}
+
 # "column row" of every cell of a grid file showing one of the characters.
 zz_where() { awk -v set="$2" '{ for (i = 1; i <= length($0); i++) if (index(set, substr($0, i, 1))) print i, NR }' "$1"; }
 zz_count() { zz_where "$1" "$2" | grep -c . || true; }

@@ -29,8 +29,7 @@ zz_start_display
 zz_start_game
 zz_menu alt+t Down Down Down Return  # "Croix"
 zz_slowest                           # 0.3 s a tick: every step seen
-zz_look terrain
-walls_intact
+zz_look_walls terrain croix
 
 # difficulty name, Down presses in "&Niveau"
 for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do

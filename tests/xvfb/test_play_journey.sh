@@ -22,10 +22,8 @@ zz_start_game  # the presentation alone, clicked, gone; Form1 shown
 xdotool mousemove --window "$ZZ_FORM1" 79 $((ZZ_TOP / 2)) click 1
 sleep 0.3
 xdotool key --delay 60 Down Down Down Return  # the open menu has the keyboard
-sleep 0.2
-zz_look terrain
+zz_look_walls terrain carre
 zz_keep "$ZZ_TMP/terrain.ppm" terrain
-walls_intact
 # The frame: a black band round the board, a white line inside it on all
 # four sides, then the board's black border.
 for p in "15 240" "645 240" "330 15" "330 445" "15 15" "645 445" "28 240" "631 240" "330 28" \

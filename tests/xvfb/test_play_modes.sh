@@ -21,9 +21,8 @@ zz_menu alt+m Down Down Right Return                 # "&Feu" > "Toutes les 5s"
 zz_click "${ZZ_CHECK1[@]}"
 zz_click "${ZZ_CHECK2[@]}"
 zz_click "${ZZ_CHECK3[@]}"
-zz_look setup
+zz_look_walls setup croix
 zz_keep "$ZZ_TMP/setup.ppm" setup
-zz_walls_intact croix
 walls0=$ZZ_TMP/walls0
 zz_where "$ZZ_GRID" '#' >"$walls0"
 nwalls=$(wc -l <"$walls0")
