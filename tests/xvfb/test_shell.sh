@@ -37,30 +37,27 @@ wait_board_change() {
     zz_fail "the board did not change in $2 s"
 }
 
-# Starts a round and sends the close request while it runs. A round may end
-# by itself before the request lands; then its outcome box comes first, and
-# we try again with the next round.
+# Starts a round and sends the close request at once: the game takes the
+# click on "Jouer" and the request in the order the X server sent them, and
+# the click starts the round then and there, so the request comes while the
+# round runs, however slow the machine. Should the round end by itself
+# first all the same, its outcome box shows instead: then the next round.
 close_during_round() {
-    local names
-    for _ in 1 2 3 4 5; do
-        shot "$ZZ_FORM1" "$ZZ_TMP/before.png"
-        board_of "$ZZ_TMP/before.png" "$ZZ_TMP/board-before.png"
+    local names until
+    for _ in 1 2 3; do
         xdotool windowraise "$ZZ_FORM1"
         zz_click "${ZZ_JOUER[@]}"
-        if wait_board_change "$ZZ_TMP/board-before.png" 5 maybe; then
-            zz_close_request "$ZZ_FORM1"
-        fi
-        for _ in $(seq 60); do
-            names=$(zz_boxes)
-            [ -n "$names" ] && break
+        zz_close_request "$ZZ_FORM1"
+        until=$((SECONDS + 30))
+        while names=$(zz_boxes) && [ -z "$names" ] && [ "$SECONDS" -le "$until" ]; do
             sleep 0.05
         done
         [ "$names" = 'Mauvais joueur !' ] && return 0
-        [ -n "$names" ] || zz_fail "the close request showed nothing"
+        [ -n "$names" ] || zz_fail "the close request showed nothing in 30 s"
         # An outcome box: close it, and the round is over.
         zz_answer "$names"
     done
-    zz_fail "no round ran long enough to be interrupted"
+    zz_fail "three rounds ended before the close request came"
 }
 
 zz_start_display
@@ -138,7 +135,7 @@ for ZZ_SCALE in 1 2; do
         zz_keys_to "$stay" Return
         zz_wait_gone 'Vive Zigzard 2 !'
         board_of "$ZZ_TMP/frozen-2.png" "$ZZ_TMP/board-frozen.png"
-        if wait_board_change "$ZZ_TMP/board-frozen.png" 3 maybe; then
+        if wait_board_change "$ZZ_TMP/board-frozen.png" 20 maybe; then
             echo "after No the round went on (moved)"
         else
             [ -n "$(zz_boxes)" ] || zz_fail "the round did not go on after No"
