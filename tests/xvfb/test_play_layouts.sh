@@ -67,36 +67,45 @@ zz_click "${ZZ_OPTION2[@]}"
 zz_slowest  # 0.3 s a tick
 sleep 0.2
 
+# The checks in order, each a number in `passed` once it has passed. The
+# blue worm, left to itself, runs into walls or into the green worm's way:
+# a round it spoils is played again, from the first check not passed yet.
+# Green starts heading left; the Q check needs it heading up, so a new
+# round turns it up first (with the French Z, checked once more).
+passed=0
+check() {
+    local n=$1
+    shift
+    [ "$passed" -ge "$n" ] && return 0
+    "$@" || return 1
+    passed=$n
+}
 steer_green() {
-    # Green starts in the bottom-right corner heading left.
     # One at a time: a Q after a Z in the same tick would undo its turn.
     # Four cells: more than the look and the key take on a loaded machine.
-    expect_straight 2 -1 0 4 "French: the key typing W (US Z)" 52 || return 1
-    expect_straight 2 -1 0 4 "French: the key typing A (US Q)" 24 || return 1
-    expect_turn 2 25 -1 0 0 -1 "French: the key typing Z (US W)" || return 1
-    expect_turn 2 38 0 -1 -1 0 "French: the key typing Q (US A)" || return 1
+    check 1 expect_straight 2 -1 0 4 "French: the key typing W (US Z)" 52 || return 1
+    check 2 expect_straight 2 -1 0 4 "French: the key typing A (US Q)" 24 || return 1
+    if [ "$passed" -lt 4 ]; then
+        expect_turn 2 25 -1 0 0 -1 "French: the key typing Z (US W)" || return 1
+        passed=3
+        check 4 expect_turn 2 38 0 -1 -1 0 "French: the key typing Q (US A)" || return 1
+    fi
     # The US layout back in the middle of the round: the key by the left
     # Shift types Z again, and the US W place is W.
     zz_lock_group 0
-    expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
-    expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
+    check 5 expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
+    check 6 expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
 }
 
-# The blue worm, left to itself, runs into walls or into the green worm's
-# way: a round it spoils is played again.
-steered=
-for round in 1 2 3 4 5 6; do
+for round in 1 2 3 4 5 6 7 8 9 10; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
     zz_lock_group 1
-    zz_log "round $round: green starts at $(zz_head 2)"
-    if steer_green; then
-        steered=$round
-        break
-    fi
+    zz_log "round $round: green starts at $(zz_head 2), $passed of 6 checks passed"
+    steer_green && break
     zz_log "round $round ended before every key was tried: $(zz_boxes)"
     if [ -n "$(zz_boxes)" ]; then zz_answer_all; else zz_abandon_round; fi
 done
-[ -n "$steered" ] || zz_fail "six rounds ended before the green worm could be steered"
-zz_log "steered in round $steered"
+[ "$passed" = 6 ] || zz_fail "ten rounds ended before the green worm could be steered ($passed of 6 checks passed)"
+zz_log "all six checks passed by round $round"
 echo "PASS"
