@@ -437,16 +437,24 @@ zz_walls_intact() {
     fi
 }
 
-# Looks (into <name>.grid) until the board shows walls, the terrain
-# <terrain> having just been chosen (the game draws it once it has taken
-# the choice in, however long that takes), then checks them as
-# zz_walls_intact does.
-zz_look_walls() {
-    for _ in $(seq 200); do
-        zz_look "$1"
-        [ "$(zz_count "$ZZ_GRID" '#')" -gt 0 ] && break
+# Looks (into <name>.grid) until the command given holds on the look, for
+# 30 s at most; returns 1 if it never did. For what the game shows once it
+# has taken in a choice just made, however long that takes.
+zz_look_until() {
+    local name=$1 until=$((SECONDS + 30))
+    shift
+    while :; do
+        zz_look "$name"
+        "$@" && return 0
+        [ "$SECONDS" -le "$until" ] || return 1
         sleep 0.05
     done
+}
+zz_any_walls() { [ "$(zz_count "$ZZ_GRID" '#')" -gt 0 ]; }
+# The terrain <terrain> just chosen: looks until the board shows walls,
+# then checks them as zz_walls_intact does.
+zz_look_walls() {
+    zz_look_until "$1" zz_any_walls || true
     zz_walls_intact "$2"
 }
 

@@ -30,7 +30,6 @@ answer() {
 hits() { sed -n "s/.* $2=\([0-9]*\)@.*/\1/p" <<<"$1" | grep . || echo 0; }
 # ... and the first poll that saw it (0 when none did)
 first() { sed -n "s/.* $2=[0-9]*@\([0-9]*\).*/\1/p" <<<"$1" | grep . || echo 0; }
-gap() { sed -n 's/.* gap=\([0-9.]*\).*/\1/p' <<<"$1"; }
 # Fails when a report shows any key but <key> ("none": any key at all).
 only() {
     local k

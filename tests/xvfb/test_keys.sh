@@ -26,35 +26,28 @@ out=$(polls 1000)
 out=$(settle)
 [[ $out != *@* ]] || zz_fail "held Right counted again once its events came: $out"
 
-# 2. A short tap while the polls run is seen once: by the polls, or, when
-#    they missed it, through its event at the next pump, never by both.
-#    The polls must catch it themselves when none of them was more than
-#    5 ms from the next (a poll asks the X server, so a stalled server shows
-#    as a gap too); after a stall they may not, and the tap is tried again.
-tap_live=
-for _ in 1 2 3 4 5; do
+# 2. A short tap while the polls run is counted once: by the polls, or,
+#    when they missed it, through its event at the next pump; never by
+#    both, never lost. Which of the two it was is the X server's affair
+#    (it may take the press and the release in one go while it serves the
+#    polls), so the test says which and judges the count.
+for tap in 1 2 3; do
     watch_start
     xdotool keydown Left sleep 0.01 keyup Left
     out=$(watch_stop)
-    echo "tap:      $out"
     only "$out" Left "tapped Left"
     if [ "$(hits "$out" Left)" -ge 1 ]; then
+        echo "tap $tap, seen by the polls: $out"
         later=$(settle)
         [[ $later != *@* ]] || zz_fail "tapped Left seen by the polls and again by its event: $later"
-        tap_live=1
-        break
+    else
+        echo "tap $tap, missed by the polls: $out"
+        later=$(settle_until Left "tapped Left")
+        echo "tap $tap, through its event: $later"
+        [ "$(hits "$later" Left)" -eq 1 ] || zz_fail "a tap the polls missed not seen once through its event: $later"
+        only "$later" Left "a tap the polls missed"
     fi
-    g=$(gap "$out")
-    awk -v g="$g" 'BEGIN { exit !(g >= 5) }' ||
-        zz_fail "tapped Left not seen by the polls, none of them more than 5 ms apart (longest gap $g ms)"
-    later=$(settle_until Left "tapped Left")
-    echo "by event: $later"
-    [ "$(hits "$later" Left)" -eq 1 ] || zz_fail "a tap the polls missed not seen once through its event: $later"
-    only "$later" Left "a tap the polls missed"
-    zz_log "the polls stalled (longest gap $g ms) and the tap came through its event: tapping again"
 done
-[ -n "$tap_live" ] ||
-    zz_log "undecided: whether the polls see a tap by themselves (every run of them stalled); each tap was seen once"
 
 # 3. A tap nobody polled for (the probe only waits on its input) is not in
 #    the keymap, and reaches the game at the first poll after its event is

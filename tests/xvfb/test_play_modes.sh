@@ -104,8 +104,8 @@ if [ -n "$ended" ]; then new_game_if_over; else zz_abandon_round; fi
 zz_click "${ZZ_CHECK1[@]}"
 zz_click "${ZZ_CHECK3[@]}"
 zz_menu alt+m Down Right Down Down Down Down Right Down Return  # "Décalage" > "Régulier"
-zz_look setup2
-cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0" || zz_fail "a new game does not show Croix's walls again"
+walls_as_at_first() { cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0"; }
+zz_look_until setup2 walls_as_at_first || zz_fail "a new game does not show Croix's walls again"
 walls_moved=
 flame_seen=
 for _ in 1 2 3; do
