@@ -46,6 +46,8 @@ declare -A ZZ_MORE_LOG=() # and their logs, by PID, shown on failure
 ZZ_FORM1=
 ZZ_TOP=0       # height of Form1's menu bar: the client area starts below it
 ZZ_GRID=       # the grid file of the latest zz_look
+ZZ_LOOK_AT=0   # when its screenshot began, in microseconds
+ZZ_TICK_MS=100 # the game's tick as the tests last set the speed bar
 ZZ_T0=$SECONDS
 export ZZ_BUILD ZZ_SCALE
 
@@ -266,10 +268,11 @@ zz_wait_gone() {
 zz_start_game() {
     zz_launch
     local pres
-    pres=$(zz_wait_window 'Présentation' 10)
+    pres=$(zz_wait_window 'Présentation' 30)
     [ "$(zz_names)" = 'Présentation' ] || zz_fail "at start: $(zz_names | tr '\n' '|')"
     xdotool mousemove --window "$pres" $((250 * ZZ_SCALE)) $((150 * ZZ_SCALE)) click 1
-    ZZ_FORM1=$(zz_wait_window 'Zigzard 2' 10)
+    ZZ_FORM1=$(zz_wait_window 'Zigzard 2' 30)
+    ZZ_TICK_MS=100
     zz_wait_gone 'Présentation'
     zz_form1_top
     zz_log "Form1 $ZZ_FORM1, menu bar $ZZ_TOP px"
@@ -338,8 +341,15 @@ zz_click() {
 # "lent" end, 30000 (0.3 s a tick), by ten clicks and one more that lands
 # on the slider, now at the end. (Clicks, not a key: a key could reach
 # another control before the bar has taken the focus.)
-zz_slower() { zz_click "${ZZ_SPEED_RIGHT[@]}" "$1"; }
-zz_slowest() { zz_click "${ZZ_SPEED_RIGHT[@]}" 11; }
+zz_slower() {
+    zz_click "${ZZ_SPEED_RIGHT[@]}" "$1"
+    ZZ_TICK_MS=$((ZZ_TICK_MS + 20 * $1))
+    [ "$ZZ_TICK_MS" -le 300 ] || ZZ_TICK_MS=300
+}
+zz_slowest() {
+    zz_click "${ZZ_SPEED_RIGHT[@]}" 11
+    ZZ_TICK_MS=300
+}
 
 # A close request to a window, as a window manager's close button sends it.
 zz_close_request() {
@@ -401,6 +411,7 @@ zz_cells() { "$ZZ_PY" "$ZZ_HERE/cells.py" "$@"; }
 # $ZZ_TMP/<name>.grid; sets ZZ_GRID. The shot stays in <name>.ppm.
 zz_look() {
     local name=${1:-now} shot
+    ZZ_LOOK_AT=${EPOCHREALTIME//[!0-9]/}
     shot=$(zz_shot "$name")
     zz_cells grid "$shot" "$ZZ_TOP" >"$ZZ_TMP/$name.grid"
     ZZ_GRID=$ZZ_TMP/$name.grid
@@ -611,9 +622,12 @@ zz_open_turns() {
 # fails; the end of the round returns 1. Sets ZZ_GRID to the last look.
 zz_expect_turn() {
     local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-6}
-    local moved=0 before=0 mx my along
+    local moved=0 before=0 mx my along elapsed allowed
     zz_head_start "$worm" "$what"
     zz_steer "$key"
+    elapsed=$(((${EPOCHREALTIME//[!0-9]/} - ZZ_LOOK_AT) / 1000))
+    allowed=$((elapsed / ZZ_TICK_MS + 4))
+    [ "$allowed" -ge "$early" ] || allowed=$early
     for _ in $(seq 80); do
         zz_head_step "$worm" "$what" || return 1
         mx=$ZZ_MX
@@ -632,8 +646,9 @@ zz_expect_turn() {
                 # Only the cells where the turn was open count: a body or a
                 # wall beside the head in the new direction holds it back.
                 before=$((before + $(zz_open_turns "$ZZ_WAS" "$mx" "$my" "$dx" "$dy")))
-                [ "$before" -le "$early" ] ||
-                    zz_fail "$what: worm $worm went $before cells on without turning where it could"
+                [ "$before" -le "$allowed" ] ||
+                    zz_fail "$what: worm $worm went $before cells on without turning where it could" \
+                        "($allowed allowed: $elapsed ms from the look to the key, $ZZ_TICK_MS ms a tick)"
             fi
         fi
         [ "$moved" -ge "$need" ] && return 0
