@@ -21,6 +21,37 @@ board_of() {
         +repage "$2"
 }
 differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
+same_as() { ! differ "$1" "$2"; }
+colours() { convert "$1" -unique-colors txt:- | grep -c '^[0-9]' || true; }
+
+# Shoots a window into <file> until "<check...> <file>" holds, for 10 s at
+# most, then fails saying <what>: a window just shown, or just changed, is
+# as the game painted it once the game has got round to painting it.
+shot_until() {
+    local id=$1 file=$2 what=$3 until=$((SECONDS + 10))
+    shift 3
+    until shot "$id" "$file" && "$@" "$file"; do
+        [ "$SECONDS" -le "$until" ] || zz_fail "$what"
+        sleep 0.1
+    done
+}
+# Whether a shot is the window painted and settled: in more than one
+# colour, and the same as a shot of it a moment later.
+settled() {
+    sleep 0.3
+    shot "$rules" "$ZZ_TMP/settled.png"
+    [ "$(colours "$1")" -gt 1 ] && same_as "$1" "$ZZ_TMP/settled.png"
+}
+# Whether Form1's board in a shot reads as Croix, cell by cell, its walls
+# and nothing else black (a board not painted yet is all black); its
+# inside goes to board-now.png.
+board_drawn() {
+    convert "$1" -depth 8 "ppm:$ZZ_TMP/board.ppm"
+    ZZ_GRID=$ZZ_TMP/board.grid  # shown on failure
+    zz_cells grid "$ZZ_TMP/board.ppm" "$ZZ_TOP" "$ZZ_SCALE" >"$ZZ_GRID"
+    cmp -s <(zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2) <(zz_terrain_walls croix) || return 1
+    board_of "$1" "$ZZ_TMP/board-now.png"
+}
 
 # Waits for Form1's board to change from the board in $1; fails after $2
 # seconds unless $3 is "maybe" (then returns 1).
@@ -72,11 +103,10 @@ for ZZ_SCALE in 1 2; do
     eval "$(geometry "$pres")"
     [ "$WIDTH x $HEIGHT" = "$((500 * ZZ_SCALE)) x $((300 * ZZ_SCALE))" ] || zz_fail "presentation ${WIDTH}x$HEIGHT"
     [ "$X,$Y" = "$(((2200 - WIDTH) / 2)),$(((1600 - HEIGHT) / 2))" ] || zz_fail "presentation at $X,$Y"
-    shot "$pres" "$keep/$ZZ_NAME-presentation-$ZZ_SCALE.png"
     picture=$resources/images/title.png
     [ "$ZZ_SCALE" = 2 ] && picture=$resources/images/title@2x.png
-    differ "$keep/$ZZ_NAME-presentation-$ZZ_SCALE.png" "$picture" &&
-        zz_fail "the presentation does not show its picture sharp"
+    shot_until "$pres" "$keep/$ZZ_NAME-presentation-$ZZ_SCALE.png" \
+        "the presentation does not show its picture sharp" same_as "$picture"
 
     # A click: Form1 alone, the presentation gone for good.
     xdotool mousemove --window "$pres" $((250 * ZZ_SCALE)) $((150 * ZZ_SCALE)) click 1
@@ -91,13 +121,11 @@ for ZZ_SCALE in 1 2; do
 
     # "Croix" from the Terrain menu, so the board shows walls; every pixel of
     # the board is then plain black or white: no blur at any scale.
-    shot "$ZZ_FORM1" "$ZZ_TMP/blank.png"
-    board_of "$ZZ_TMP/blank.png" "$ZZ_TMP/board-blank.png"
     zz_keys alt+t Down Down Down Return
-    wait_board_change "$ZZ_TMP/board-blank.png" 5
+    shot_until "$ZZ_FORM1" "$ZZ_TMP/now.png" "the board did not read as Croix" board_drawn
     cp "$ZZ_TMP/now.png" "$keep/$ZZ_NAME-form1-$ZZ_SCALE.png"
-    colours=$(convert "$ZZ_TMP/board-now.png" -unique-colors txt:- | grep -c '^[0-9]' || true)
-    [ "$colours" = 2 ] || zz_fail "the board has $colours colours, not just black and white"
+    n=$(colours "$ZZ_TMP/board-now.png")
+    [ "$n" = 2 ] || zz_fail "the board has $n colours, not just black and white"
 
     # "Règles" twice: one window. Closed and chosen again: the same text.
     zz_keys alt+p r
@@ -107,13 +135,13 @@ for ZZ_SCALE in 1 2; do
     [ "$(count_windows 'Règles')" = 1 ] || zz_fail "two rules windows"
     eval "$(geometry "$rules")"
     [ "$WIDTH x $HEIGHT" = "$((584 * ZZ_SCALE)) x $((435 * ZZ_SCALE))" ] || zz_fail "rules window ${WIDTH}x$HEIGHT"
-    shot "$rules" "$keep/$ZZ_NAME-rules-$ZZ_SCALE.png"
+    shot_until "$rules" "$keep/$ZZ_NAME-rules-$ZZ_SCALE.png" "the rules window was not painted" settled
     zz_close_request "$rules"
     zz_wait_gone 'Règles'
     zz_keys alt+p r
     rules=$(zz_wait_window 'Règles')
-    shot "$rules" "$ZZ_TMP/rules-again.png"
-    differ "$keep/$ZZ_NAME-rules-$ZZ_SCALE.png" "$ZZ_TMP/rules-again.png" && zz_fail "the rules read differently"
+    shot_until "$rules" "$ZZ_TMP/rules-again.png" "the rules read differently" \
+        same_as "$keep/$ZZ_NAME-rules-$ZZ_SCALE.png"
 
     if [ "$ZZ_SCALE" = 1 ]; then
         zz_close_request "$rules"
