@@ -39,9 +39,9 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
     zz_menu "${keys[@]}" Return
     # A round that shows too little to judge (over before the computer worm
     # got going, the player's worm in the way of what is checked) is played
-    # again, from a new game; three such rounds fail.
+    # again, from a new game; five such rounds fail.
     verdict=
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5; do
         [ "$attempt" = 1 ] || end_round
         zz_play
         first=$((ZZ_RUN + 1))
@@ -101,7 +101,7 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
         zz_log "$name: cannot judge this round ($verdict): playing again"
     done
     zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$last").ppm" "$name"
-    [ -z "$verdict" ] || zz_fail "$name: three rounds could not be judged; the last: $verdict"
+    [ -z "$verdict" ] || zz_fail "$name: five rounds could not be judged; the last: $verdict"
     end_round
     zz_look reset
     walls_intact

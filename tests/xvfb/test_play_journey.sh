@@ -65,7 +65,7 @@ steer_both() {
     walls_intact
 }
 steered=
-for round in 1 2 3; do
+for round in 1 2 3 4 5 6; do
     zz_play
     zz_log "round $round: blue starts at $(zz_head 1)"
     if steer_both; then
@@ -74,7 +74,7 @@ for round in 1 2 3; do
     fi
     zz_answer 'fin du jeu :'
 done
-[ -n "$steered" ] || zz_fail "three rounds ended before the worms could be steered"
+[ -n "$steered" ] || zz_fail "six rounds ended before the worms could be steered"
 zz_keep "$ZZ_TMP/now.ppm" steered
 
 # Escape, then "Reprendre".

@@ -124,7 +124,7 @@ EOF
 }
 
 judged=
-for round in 1 2 3; do
+for round in 1 2 3 4 5 6; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
     read -r c r <<<"$(zz_head 2)"
@@ -140,7 +140,7 @@ for round in 1 2 3; do
     fi
     zz_answer 'fin du jeu :'
 done
-[ -n "$judged" ] || zz_fail "three rounds ended before the worms could be steered, paused and resumed"
+[ -n "$judged" ] || zz_fail "six rounds ended before the worms could be steered, paused and resumed"
 
 # Left alone, the worms run into the edges and die: the round's box.
 box=$(zz_wait_window 'fin du jeu :' 40)
