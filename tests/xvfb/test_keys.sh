@@ -12,7 +12,9 @@ probe_start
 wid=$(probe_show)
 
 # 1. A key held down is seen by the polls running at the time, with no
-#    event pumped, and by none once it is released; its key events, pumped
+#    event pumped, and no longer once it is released, as soon as the
+#    keymap is asked again (its queries are spaced out to eight round
+#    trips when the X server is slow to answer); its key events, pumped
 #    afterwards, do not count the press a second time.
 watch_start
 xdotool keydown Right
@@ -21,8 +23,11 @@ xdotool keyup Right
 out=$(watch_stop)
 echo "held:     $out"
 only "$out" Right "held Right"
-out=$(polls 1000)
-[ "$(hits "$out" Right)" -eq 0 ] || zz_fail "Right seen by the polls after its release: $out"
+until=$((SECONDS + 10))
+while out=$(polls 1000) && [ "$(hits "$out" Right)" -gt 0 ]; do
+    [ "$SECONDS" -le "$until" ] || zz_fail "Right still seen by the polls 10 s after its release: $out"
+done
+echo "released: $out"
 out=$(settle)
 [[ $out != *@* ]] || zz_fail "held Right counted again once its events came: $out"
 
