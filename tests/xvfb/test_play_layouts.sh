@@ -57,6 +57,22 @@ expect_turn() {
     zz_expect_turn "$worm" "$key" "$tx" "$ty" 2 "$what"
 }
 
+# The game tells the group its keymap reads in (its key log, shown on
+# failure), so that a key is pressed only once it reads the group meant.
+export QT_LOGGING_RULES=zigzard.platform=true
+# Locks group <n> and waits until the game's keymap reads in it: group
+# <n + 1> (<name>). Its keys are read, and the log written, while a round runs.
+use_group() {
+    local until=$((SECONDS + 30)) said
+    zz_lock_group "$1"
+    while :; do
+        said=$({ grep 'keys: live keymap' "$(zz_game_log)" || true; } | tail -n1)
+        [[ $said == *"group $(($1 + 1)) ($2)"* ]] && return 0
+        [ "$SECONDS" -le "$until" ] || zz_fail "the game's keymap did not take group $1 ($2) in: ${said:-nothing said}"
+        sleep 0.05
+    done
+}
+
 zz_start_display
 zz_start_game
 # The game is connected now: the server keeps the layout set from here on.
@@ -92,7 +108,7 @@ steer_green() {
     fi
     # The US layout back in the middle of the round: the key by the left
     # Shift types Z again, and the US W place is W.
-    zz_lock_group 0
+    use_group 0 "English (US)"
     check 5 expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
     check 6 expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
 }
@@ -100,7 +116,7 @@ steer_green() {
 for round in 1 2 3 4 5 6 7 8 9 10; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
-    zz_lock_group 1
+    use_group 1 French
     zz_log "round $round: green starts at $(zz_head 2), $passed of 6 checks passed"
     steer_green && break
     zz_log "round $round ended before every key was tried: $(zz_boxes)"
