@@ -40,11 +40,14 @@ public:
         }
     }
 
-    // The event pump marks the end of a tick.
-    void EndTick()
+    // The event pump marks the end of a tick; true when polls were made
+    // since the last pump, that is when a tick of a round ended.
+    bool EndTick()
     {
-        if (pollsThisTick_ > 0) pollsLastTick_ = pollsThisTick_;
+        const bool ended = pollsThisTick_ > 0;
+        if (ended) pollsLastTick_ = pollsThisTick_;
         pollsThisTick_ = 0;
+        return ended;
     }
 
     // How far behind the chain may fall: twice the last tick.

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "qt/Flame.h"
+#include "qt/PlatformLog.h"
 #include "qt/RulesWindow.h"
 #include "qt/SurfaceWidget.h"
 
@@ -266,7 +267,8 @@ void QtWindowServices::DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
     keys_.AfterPump();
-    pacer_.EndTick();
+    // A pump after polls ends a tick of the round (set-up pumps poll none).
+    if (pacer_.EndTick()) qCInfo(lcTick, "tick %lld", static_cast<long long>(++ticks_));
 }
 
 // --- clock and random numbers

@@ -105,6 +105,7 @@ private:
 
     KeyState keys_;
     PollPacer pacer_;
+    std::int64_t ticks_ = 0;  // ticks ended over the whole run, for the tick log
 
     // The clock: time of day when the services started, carried on by a
     // steady clock so that it never jumps or wraps at midnight.
