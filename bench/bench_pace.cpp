@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "qt/Form1Window.h"
-#include "qt/KeyState.h"
 #include "qt/QtWindowServices.h"
+#include "qt/input/KeyState.h"
 
 namespace zz {
 namespace {
@@ -41,6 +41,10 @@ void BM_Tick(benchmark::State& state)
     QtWindowServices& ws = form->services();
     const long polls = state.range(0);
     const auto target = polls * kPollSlot;
+    // The round's speed bar holds its ticks' polls: a poll waits up to the
+    // tick's end and no further.
+    ws.SetValue(Ctl::HScroll1, static_cast<int>(polls));
+    ws.DoEvents();
     static std::chrono::steady_clock::time_point previousEnd{};
     double offPct = 0;
     for (auto _ : state) {
@@ -80,8 +84,8 @@ BENCHMARK(BM_Tick)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// One key read as a poll makes it: the keymap is asked at most once a
-// millisecond, so most reads use its last answer.
+// One key read as a poll makes it: most reads use the keys as the last
+// event or keymap answer left them.
 void BM_KeyRead(benchmark::State& state)
 {
     if (!LiveKeys(state)) return;
@@ -90,19 +94,19 @@ void BM_KeyRead(benchmark::State& state)
 }
 BENCHMARK(BM_KeyRead)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kNanosecond);
 
-// A read that asks the server every time: the round trip itself.
-void BM_KeymapRoundTrip(benchmark::State& state)
+// The first read after a pump, which takes the keys afresh: with keymap
+// queries (ZIGZARD_KEYS=keymap) a server round trip, with raw key events a
+// look at the game's own connection.
+void BM_ReadAfterPump(benchmark::State& state)
 {
     if (!LiveKeys(state)) return;
     QtWindowServices& ws = form->services();
-    ws.Keys().SetQueryInterval(std::chrono::nanoseconds(0));
-    for (auto _ : state) benchmark::DoNotOptimize(ws.GetAsyncKeyState(vk::Left));
-    ws.Keys().SetQueryInterval(kKeymapQueryInterval);
+    for (auto _ : state) {
+        ws.Keys().AfterPump();
+        benchmark::DoNotOptimize(ws.GetAsyncKeyState(vk::Left));
+    }
 }
-BENCHMARK(BM_KeymapRoundTrip)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAfterPump)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zz

@@ -266,6 +266,10 @@ void QtWindowServices::DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
+    // The round's polls a tick are the speed bar's value, which the bar
+    // cannot change while a round runs: a poll may wait up to that tick's end.
+    if (auto* bar = qobject_cast<QScrollBar*>(Widget(Ctl::HScroll1)))
+        pacer_.SetTickPolls(bar->value());
     keys_.AfterPump();
     // A pump after polls ends a tick of the round (set-up pumps poll none).
     if (pacer_.EndTick()) qCInfo(lcTick, "tick %lld", static_cast<long long>(++ticks_));
@@ -303,7 +307,7 @@ double QtWindowServices::Rnd() { return UnitInterval(random_()); }
 
 std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode) { return keys_.Read(vkCode); }
 
-void QtWindowServices::EndPoll() { pacer_.EndPoll(); }
+void QtWindowServices::EndPoll() { pacer_.EndPoll(keys_); }
 
 std::string QtWindowServices::DecimalPoint() const
 {

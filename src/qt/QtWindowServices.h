@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/WindowServices.h"
-#include "qt/KeyState.h"
-#include "qt/PollPacer.h"
+#include "qt/input/KeyState.h"
+#include "qt/input/PollPacer.h"
 
 class QAction;
 class QMenu;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "qt/AppSetup.h"
-#include "qt/KeyLayout.h"
-#include "qt/KeyState.h"
+#include "qt/input/KeyLayout.h"
+#include "qt/input/KeyState.h"
 
 using namespace zz;
 

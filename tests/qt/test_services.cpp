@@ -24,9 +24,9 @@
 
 #include "core/Game.h"
 #include "qt/Form1Window.h"
-#include "qt/KeyState.h"
-#include "qt/PollPacer.h"
 #include "qt/QtWindowServices.h"
+#include "qt/input/KeyState.h"
+#include "qt/input/PollPacer.h"
 
 using namespace zz;
 
@@ -225,7 +225,7 @@ TEST_F(KeysTest, WithoutAKeymapALetterOfAnotherScriptIsTheGameLetterAtItsUsPlace
     }
 }
 
-// --- the pace, on a clock the test moves
+// --- a clock the test moves (the pace itself: test_input.cpp)
 
 struct ScriptedClock {
     using rep = std::int64_t;
@@ -241,48 +241,6 @@ struct ScriptedClock {
     }
     static inline time_point t{std::chrono::seconds(1)};
 };
-
-TEST(PollPace, TicksKeepTheirLengthAndAStallRestartsTheChain)
-{
-    using namespace std::chrono;
-    constexpr long kPolls = 1000;  // a 10 ms tick
-    const auto tick = kPolls * kPollSlot;
-    struct Case {
-        const char* name;
-        nanoseconds work;  // done between two ticks (moving, painting, the pump)
-        nanoseconds next;  // how long the next tick then lasts, work included
-        nanoseconds then;  // and the one after it
-    };
-    const Case kCases[] = {
-        {"no work", 0ns, tick, tick},
-        {"work is absorbed by the tick's waits", 3ms, tick, tick},
-        {"work longer than a tick is made up by the next", 15ms, 15ms, 2 * tick - 15ms},
-        {"a stall of over two ticks restarts the chain", 25ms, 25ms + tick, tick},
-        {"a modal box of a second restarts it", 1s, 1s + tick, tick},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        BasicPollPacer<ScriptedClock> pacer;
-        const auto runTick = [&] {
-            for (long i = 0; i < kPolls; ++i) pacer.EndPoll();
-            pacer.EndTick();
-            return ScriptedClock::t;
-        };
-        const auto us = [](nanoseconds d) {
-            return duration_cast<duration<double, std::micro>>(d).count();
-        };
-        const auto end0 = runTick();
-        const auto end1 = runTick();
-        // A poll that need not wait still reads the clock: 0.1 us a poll.
-        constexpr double kSlack = 150;
-        EXPECT_NEAR(us(end1 - end0), 10000, kSlack);
-        ScriptedClock::t += c.work;
-        const auto end2 = runTick();
-        EXPECT_NEAR(us(end2 - end1), us(c.next), kSlack);
-        const auto end3 = runTick();
-        EXPECT_NEAR(us(end3 - end2), us(c.then), kSlack);
-    }
-}
 
 // --- the clock, random numbers and the decimal separator
 
@@ -422,11 +380,20 @@ TEST(PlatformLog, SilentByDefaultAndWhenEnabledTellsTheKeyPathSlowQueriesAndRest
         const auto t0 = QueryThrottle::Clock::now();
         throttle.Asked(t0, 500us);
         throttle.Asked(t0 + 2s, 20us);
+        // Keys that never wait: the pace stands on the clock alone.
+        struct {
+            ScriptedClock::time_point Reach(ScriptedClock::time_point moment,
+                                            ScriptedClock::time_point, ScriptedClock::time_point)
+            {
+                return moment;
+            }
+            void SetMoment(ScriptedClock::time_point) {}
+        } noWait;
         BasicPollPacer<ScriptedClock> pacer;
-        for (int i = 0; i < 100; ++i) pacer.EndPoll();
+        for (int i = 0; i < 100; ++i) pacer.EndPoll(noWait);
         pacer.EndTick();
         ScriptedClock::t += 1s;
-        pacer.EndPoll();
+        pacer.EndPoll(noWait);
     };
     happen();
     EXPECT_TRUE(platformLines.isEmpty()) << platformLines.join('\n').toStdString();

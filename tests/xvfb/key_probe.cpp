@@ -32,8 +32,8 @@
 #include <poll.h>
 
 #include "qt/Form1Window.h"
-#include "qt/KeyState.h"
 #include "qt/QtWindowServices.h"
+#include "qt/input/KeyState.h"
 
 namespace {
 const char* KeyName(int vkCode)

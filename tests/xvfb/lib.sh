@@ -301,9 +301,34 @@ zz_keys_to() {
 zz_keys() { zz_keys_to "$ZZ_FORM1" "$@"; }
 
 # A quick key for steering: no wait for the focus event when Form1 has it.
+# A key given by its code goes through zz_key_code.
 zz_steer() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$ZZ_FORM1" ] || xdotool windowfocus "$ZZ_FORM1"
-    xdotool key "$@"
+    local k
+    for k in "$@"; do
+        if [[ $k =~ ^[0-9][0-9]+$ ]]; then zz_key_code "down:$k" "up:$k"; else xdotool key "$k"; fi
+    done
+}
+
+# Presses (down:CODE) and releases (up:CODE) keys by key code, in order, as
+# a keyboard does. xdotool, given a code, locks the layout's first group
+# around the key and puts the group back after it: a game that reads the
+# keys live sees that switch, and the key in the first group.
+zz_key_code() {
+    "$ZZ_PY" - "$@" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+if not display:
+    sys.exit("zz_key_code: cannot open the display")
+for step in sys.argv[1:]:
+    what, code = step.split(":")
+    xtst.XTestFakeKeyEvent(display, int(code), what == "down", 0)
+x11.XSync(display, 0)
+x11.XCloseDisplay(display)
+EOF
 }
 
 # Locks layout group <n> (from 0) of the keyboard's setting, as a

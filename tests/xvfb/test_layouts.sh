@@ -56,14 +56,19 @@ probe_show >/dev/null
 # "none" it is seen by no poll, before the pump or after.
 expect() {
     local what=$1 code=$2 key=$3 out
+    local press=(xdotool keydown "$code") release=(xdotool keyup "$code")
+    if [[ $code =~ ^[0-9]+$ ]]; then
+        press=(zz_key_code "down:$code")
+        release=(zz_key_code "up:$code")
+    fi
     watch_start
-    xdotool keydown "$code"
+    "${press[@]}"
     if [ "$key" != none ]; then
         watch_seen "$key" "$what: key $code"
     else
         sleep 0.2
     fi
-    xdotool keyup "$code"
+    "${release[@]}"
     out=$(watch_stop)
     echo "$what: key $code -> $key: $out"
     only "$out" "$key" "$what: key $code"

@@ -1,4 +1,4 @@
-#include "qt/KeyLayout.h"
+#include "qt/input/KeyLayout.h"
 
 #include <algorithm>
 

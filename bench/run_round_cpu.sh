@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# What a round costs the machine: the game under an X server of its own
+# (Xvfb) plays a two-player round on "Sans murs" with no key pressed, at the
+# speed bar's start (10 000 polls, 0.1 s a tick) and at "lent" (30 000,
+# 0.3 s), and this prints the CPU time the game and the X server took over
+# the running round, as a share of one core. The goal is 5 % for both
+# together at each speed, and the aim 1 %.
+# Usage: bench/run_round_cpu.sh [build-dir] [max seconds a round]
+#   ZIGZARD_KEYS=keymap measures the keymap queries instead of raw events.
+build=${1:-build}
+most=${2:-8}
+ZZ_SCREEN=1024x768x24
+# shellcheck source=../tests/xvfb/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb/lib.sh" "$build/zigzard2" "$build"
+
+hz=$(getconf CLK_TCK)
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+ticks() { grep -c 'zigzard.tick: tick' "$(zz_game_log)" || true; }
+
+# One round from "Jouer": samples of "seconds ticks game-cpu x-cpu" every
+# 0.1 s (the files and /proc only, no X request) until no tick has come for
+# a second and a half, or `most` seconds have passed.
+measure() {
+    local label=$1 start samples=$ZZ_TMP/samples-$1 last quiet=0 n
+    n=$(ticks)
+    zz_click "${ZZ_JOUER[@]}"
+    until [ "$(ticks)" -gt "$n" ]; do
+        zz_running || zz_fail "the game ended"
+        sleep 0.02
+    done
+    sleep 0.3  # the round is under way
+    start=$SECONDS
+    last=$(ticks)
+    : >"$samples"
+    while [ $((SECONDS - start)) -lt "$most" ] && [ "$quiet" -lt 15 ]; do
+        n=$(ticks)
+        echo "${EPOCHREALTIME} $n $(cpu "$ZZ_GAME_PID") $(cpu "$ZZ_XVFB_PID")" >>"$samples"
+        if [ "$n" -gt "$last" ]; then quiet=0; else quiet=$((quiet + 1)); fi
+        last=$n
+        sleep 0.1
+    done
+    # From the first sample to the last one that saw a new tick: the round
+    # running, not the box after it.
+    awk -v label="$label" -v hz="$hz" '
+        NR == 1 { t0 = $1; k0 = $2; g0 = $3; x0 = $4 }
+        NR > 1 && $2 > k { t1 = $1; k1 = $2; g1 = $3; x1 = $4 }
+        { k = $2 }
+        END {
+            if (t1 - t0 < 1) { print label ": the round ran under a second: no figure"; exit 1 }
+            g = (g1 - g0) / hz / (t1 - t0) * 100; x = (x1 - x0) / hz / (t1 - t0) * 100
+            printf "%s: %.1f s of round, %d ticks: game %.1f %%, X server %.1f %%, together %.1f %% of one core\n",
+                label, t1 - t0, k1 - k0, g, x, g + x
+        }' "$samples" || zz_fail "no figure for $label"
+    zz_answer_all
+}
+
+zz_start_display
+export QT_LOGGING_RULES=zigzard.tick=true
+zz_start_game
+zz_click "${ZZ_OPTION2[@]}"
+measure "speed 10000"
+# The speed bar waits for the end of the game: "Nouvelle Partie" first.
+zz_menu alt+p Return
+zz_slowest
+measure "speed 30000"

@@ -1,0 +1,116 @@
+// The pace of the game: every keyboard poll ends on a deadline chained in
+// fixed slots from poll to poll and from tick to tick, so a tick of n polls
+// lasts n slots whatever else the tick does (moving, painting, the event
+// pump): that work is absorbed by the waits that follow it.
+//
+// A poll reads the keys as they are at the end of the slot before it. The
+// pacer does not spin through the slots: it asks the keys how far ahead
+// they are known not to change (no event has come, the keymap is not due)
+// and runs every poll up to there at once; only then does it wait, for the
+// keys to change or for the end of the tick, never longer. See KeyState.h.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+
+#include "qt/PlatformLog.h"
+
+namespace zz {
+
+// One keyboard poll: 10 000 polls make a 0.1 s tick.
+inline constexpr std::chrono::microseconds kPollSlot{10};
+// The chain may fall this far behind at the least before it starts afresh.
+inline constexpr std::chrono::milliseconds kMinStallLimit{5};
+// How far ahead a poll may wait when the length of the tick is not known.
+inline constexpr std::chrono::milliseconds kUnknownTickWait{1};
+
+// Keys is what the polls read: Reach(moment, horizon, now) returns once
+// the keys as they are at `moment` are known, waiting at most until
+// `horizon` (the end of the tick); it says up to when they are known.
+// SetMoment(moment) tells them the moment the next poll reads.
+template <typename Clock>
+class BasicPollPacer {
+public:
+    using time_point = typename Clock::time_point;
+    using duration = typename Clock::duration;
+
+    // The polls of a tick of the round now under way (the speed bar's
+    // value): the end of the tick is as far as a poll may wait.
+    void SetTickPolls(long polls) { tickPolls_ = polls; }
+
+    template <typename Keys>
+    void EndPoll(Keys& keys)
+    {
+        ++pollsThisTick_;
+        deadline_ += kPollSlot;
+        const long left = PollsLeft();
+        // The clock is read at every poll all the same (a few nanoseconds):
+        // should the polls ever be held up between two slots, the chain
+        // restarts rather than reading the keys of a moment long gone.
+        const time_point now = Clock::now();
+        if (chained_ && deadline_ <= known_ && now - deadline_ <= StallLimit()) {
+            keys.SetMoment(deadline_);
+        } else {
+            // After a stall (a modal box, a dragged window) catching up
+            // would race through many ticks at once: start the chain again
+            // from here.
+            if (!chained_ || now - deadline_ > StallLimit()) {
+                if (chained_)
+                    qCInfo(
+                        lcPlatform, "pace: the chain restarts, %lld ms behind",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(now - deadline_)
+                                .count()));
+                deadline_ = now + kPollSlot;
+                chained_ = true;
+            }
+            const time_point horizon =
+                left >= 0 ? deadline_ + left * kPollSlot : deadline_ + kUnknownTickWait;
+            known_ = keys.Reach(deadline_, horizon, now);
+            keys.SetMoment(deadline_);
+        }
+        // The next tick begins with a look at the clock: a pause, a box or
+        // the moving of the worms may come between two ticks.
+        if (left == 0) known_ = time_point{};
+    }
+
+    // The event pump marks the end of a tick; true when polls were made
+    // since the last pump, that is when a tick of a round ended.
+    bool EndTick()
+    {
+        const bool ended = pollsThisTick_ > 0;
+        if (ended) pollsLastTick_ = pollsThisTick_;
+        pollsThisTick_ = 0;
+        known_ = time_point{};
+        return ended;
+    }
+
+    // How far behind the chain may fall: twice the tick.
+    duration StallLimit() const
+    {
+        return std::max<duration>(kMinStallLimit,
+                                  2 * std::max(pollsLastTick_, tickPolls_) * kPollSlot);
+    }
+    long PollsLastTick() const { return pollsLastTick_; }
+
+private:
+    // Polls left in this tick after the one just ended; -1 when the tick's
+    // length is not known. A pause leaves the loop after a whole tick's
+    // polls and without a pump: the resumed round's polls count on.
+    long PollsLeft() const
+    {
+        if (tickPolls_ <= 0) return -1;
+        return tickPolls_ - ((pollsThisTick_ - 1) % tickPolls_ + 1);
+    }
+
+    time_point deadline_{};
+    time_point known_{};  // the keys are known not to change before this
+    bool chained_ = false;
+    long tickPolls_ = 0;
+    long pollsThisTick_ = 0;
+    long pollsLastTick_ = 0;
+};
+
+using PollPacer = BasicPollPacer<std::chrono::steady_clock>;
+
+}  // namespace zz
