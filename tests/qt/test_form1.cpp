@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "CellMasks.h"
+#include "PictureSources.h"
 #include "core/Game.h"
 #include "qt/CaptionLabel.h"
-#include "qt/Flame.h"
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
 #include "qt/SurfaceWidget.h"
@@ -72,6 +72,20 @@ protected:
                        << ", not " << want.name().toStdString();
         }
     return ::testing::AssertionSuccess();
+}
+
+// What the board shows of a picture of `size` screen pixels: each pixel the
+// picture's pixel under its centre, no smoothing.
+QImage Sampled(const QImage& picture, QSize size)
+{
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            out.setPixel(x, y,
+                         src.pixel(static_cast<int>((x + 0.5) * src.width() / size.width()),
+                                   static_cast<int>((y + 0.5) * src.height() / size.height())));
+    return out;
 }
 
 }  // namespace
@@ -539,7 +553,8 @@ TEST_F(SurfaceTest, AssembledWindowShowsBandWhiteLineAndBorderAlikeOnAllFourSide
 TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
 {
     Game& g = form.game();
-    const QImage flame = LoadFlame(Picture()->devicePixelRatioF());
+    const QImage flame(
+        SharpestSource(kFlameSources, OnScreen(XOf(30), YOf(1), XOf(31), YOf(2)).width()));
     struct Case {
         const char* name;
         int col, row;
@@ -574,6 +589,7 @@ TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
         const int x = XOf(c.col), y = YOf(c.row);
         const QColor worm = Rgb(static_cast<Colour>(g.s.WormColor[c.worm]));
         const QRect cell = OnScreen(x, y, x + 20, y + 20);
+        const QImage flameCell = Sampled(flame, cell.size());
         // The unit of the cell that each of its pixels shows.
         std::vector<int> unitX(static_cast<std::size_t>(cell.width()), -1);
         std::vector<int> unitY(static_cast<std::size_t>(cell.height()), -1);
@@ -599,14 +615,10 @@ TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
                     const int v = unitY[static_cast<std::size_t>(py - cell.top())];
                     ASSERT_TRUE(u >= 0 && v >= 0) << c.name << ": a pixel of no unit";
                     const char m = c.mask[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)];
-                    // The flame is the program's picture, sampled at the pixel's centre.
-                    const QPoint f(
-                        static_cast<int>((px - cell.left() + 0.5) * flame.width() / cell.width()),
-                        static_cast<int>((py - cell.top() + 0.5) * flame.height() / cell.height()));
                     want = m == 'K'   ? qRgb(0, 0, 0)
                            : m == 'W' ? qRgb(255, 255, 255)
                            : m == 'C' ? worm.rgb()
-                                      : flame.pixel(f);
+                                      : flameCell.pixel(px - cell.left(), py - cell.top());
                 }
                 same = same && got == want;
                 seen += got == qRgb(0, 0, 0)                     ? 'K'
@@ -634,6 +646,20 @@ TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
                     << "row " << k + 1 << " unit " << u;
             }
         }
+}
+
+TEST_F(SurfaceTest, TheFlameIsDrawnFromItsSharpestPicture)
+{
+    form.game().PaintFlame(XOf(15), YOf(10));
+    const QRect cell = OnScreen(XOf(15), YOf(10), XOf(16), YOf(11));
+    const QImage shown = Shown().copy(cell);
+    QStringList drawnFrom;
+    for (const QString& path : kFlameSources)
+        if (shown == Sampled(QImage(path), cell.size())) drawnFrom << path;
+    EXPECT_EQ(drawnFrom.join(u' ').toStdString(),
+              SharpestSource(kFlameSources, cell.width()).toStdString())
+        << "at " << Window()->ratio() << ", a cell of " << cell.width()
+        << " pixels; left: the pictures that draw it so";
 }
 
 TEST_F(SurfaceTest, BoardBackgroundIsTheDesktopsWindowColour)
