@@ -12,11 +12,13 @@
 #include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -756,6 +758,36 @@ TEST_F(SurfaceTest, ACellChangeRepaintsThatCellAtTheNextPump)
     Client()->removeEventFilter(&recorder);
 }
 
+namespace {
+
+// The tests a scale child runs again: every test of this suite, and the
+// speed legend's, by their names now, so that a renamed suite is still run.
+std::vector<std::string> ScaledTests()
+{
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    const std::string suite = all.current_test_info()->test_suite_name();
+    std::vector<std::string> names;
+    for (int i = 0; i < all.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& s = *all.GetTestSuite(i);
+        for (int j = 0; j < s.total_test_count(); ++j) {
+            const std::string name = s.GetTestInfo(j)->name();
+            if (s.name() == suite || name.starts_with("SpeedLegend"))
+                names.push_back(std::string(s.name()) + "." + name);
+        }
+    }
+    return names;
+}
+
+// How many tests a GoogleTest run says passed, or -1 when it does not say.
+int PassedCount(const QString& out)
+{
+    static const QRegularExpression kPassed(QStringLiteral("\\[  PASSED  \\] (\\d+) tests?\\."));
+    const QRegularExpressionMatch m = kPassed.match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
 TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
 {
     const qreal ratio = Picture()->devicePixelRatioF();
@@ -765,7 +797,15 @@ TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
 
     // The same surface tests at the scales players use, where a cell is 25 to
     // 40 screen pixels and no edge may blur: run them again in a child at
-    // each scale.
+    // each scale. A child counts only when it ran every one of them: a filter
+    // that matches nothing passes too.
+    const std::vector<std::string> tests = ScaledTests();
+    ASSERT_GT(tests.size(), 2u);
+    ASSERT_TRUE(std::any_of(tests.begin(), tests.end(), [](const std::string& t) {
+        return t.find("SpeedLegend") != t.npos;
+    })) << "the speed legend's test is gone";
+    QStringList filter;
+    for (const std::string& t : tests) filter << QString::fromStdString(t);
     for (const char* scale : {"1.25", "1.5", "1.75", "2"}) {
         SCOPED_TRACE(scale);
         QProcess child;
@@ -775,10 +815,12 @@ TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SurfaceTest.*:Form1Test.Speed*")});
+                    {QStringLiteral("--gtest_filter=") + filter.join(u':')});
         ASSERT_TRUE(child.waitForFinished(60000));
-        const QByteArray out = child.readAll();
+        const QString out = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("PASSED")) << out.toStdString();
+        EXPECT_EQ(PassedCount(out), static_cast<int>(tests.size()))
+            << "the child did not pass every test it was given:\n"
+            << out.toStdString();
     }
 }
