@@ -379,6 +379,33 @@ TEST(Rnd, AlwaysBelowOneAndSpreadOverTheBoard)
     EXPECT_EQ(columns.size(), 30u) << "some column never drawn";
 }
 
+// Seeded from the moment it is called: two launches, or two calls, a moment
+// apart draw other numbers, so worm 1, the walls and the flames start
+// elsewhere each time.
+TEST(Rnd, RandomizeAtAnotherMomentDrawsAnotherSequence)
+{
+    const auto draws = [](QtWindowServices& ws) {
+        std::vector<double> r(8);
+        for (double& x : r) x = ws.Rnd();
+        return r;
+    };
+    // Until the game's clock has moved on from now.
+    const auto nextMoment = [](QtWindowServices& ws) {
+        const Ticks now = ws.Clock();
+        while (ws.Clock() == now) std::this_thread::yield();
+    };
+    QtWindowServices first, second;
+    first.Randomize();
+    const std::vector<double> a = draws(first);
+    nextMoment(first);
+    second.Randomize();
+    EXPECT_NE(draws(second), a) << "two launches a moment apart draw the same numbers";
+
+    nextMoment(first);
+    first.Randomize();
+    EXPECT_NE(draws(first), a) << "seeded again later, the same numbers again";
+}
+
 // The counters' decimal separator is the user's locale's.
 TEST(DecimalPoint, TheUsersLocales)
 {
