@@ -73,19 +73,15 @@ TEST_F(CoreTest, StartUpValues)
                               0xFF00FF, 0x004080, 0xFFFF00, 0x808000};
     for (int w = 1; w <= kMaxWorms; ++w) EXPECT_EQ(s.WormColor[w], colours[w - 1]) << "worm " << w;
 
-    struct Row {
-        int worm, dir, x, y;
-    };
-    const Row table[] = {{2, 2, 580, 380}, {3, 1, 0, 380},   {4, 3, 580, 0},  {5, 1, 260, 380},
-                         {6, 3, 300, 0},   {7, 2, 140, 200}, {8, 2, 460, 200}};
-    for (const Row& r : table) {
-        const StartRecord& rec = s.StartTable[r.worm];
-        EXPECT_EQ(rec.wantDir, r.dir) << "worm " << r.worm;
-        EXPECT_EQ(rec.prevDir, r.dir) << "worm " << r.worm;
-        EXPECT_EQ(rec.wormDir, r.dir) << "worm " << r.worm;
-        EXPECT_EQ(rec.x, r.x) << "worm " << r.worm;
-        EXPECT_EQ(rec.y, r.y) << "worm " << r.worm;
-        EXPECT_FALSE(rec.boardValue) << "worm " << r.worm;
+    for (const Start& start : kStarts) {
+        SCOPED_TRACE("worm " + std::to_string(start.worm));
+        const StartRecord& rec = s.StartTable[start.worm];
+        EXPECT_EQ(rec.wantDir, start.dir);
+        EXPECT_EQ(rec.prevDir, start.dir);
+        EXPECT_EQ(rec.wormDir, start.dir);
+        EXPECT_EQ(rec.x, XOf(start.cell.first));
+        EXPECT_EQ(rec.y, YOf(start.cell.second));
+        EXPECT_FALSE(rec.boardValue);
     }
 }
 
