@@ -80,72 +80,54 @@ TEST_F(FireTest, BurnsOnlyForTheHolderWithinFiveSecondsAndNeverTheBorder)
 // Cutting a cell, as the holder's burn does it and as ClearCell does it
 // for the burner: a wall only leaves the wall list, a living worm is cut at
 // that segment with everything behind it, and nothing else on the board
-// changes. The holder is worm 2, its head next to the cell, heading into it.
+// changes. The holder is worm 2, its head next to the cell, heading into it;
+// worms 3 and 4 lie over the cell.
 TEST_F(FireTest, ACutTakesAWallOrAWormFromTheCellOn)
 {
     struct Case {
         const char* what;
-        std::function<void()> lay;  // worm 2 and what lies ahead of it
-        Cell cut;
-        std::array<int, 3> lens;  // of worms 2, 3 and 4 after the cut
-        CellList freed;
+        CellList worm2 = {{10, 10}, {9, 10}};  // the holder
+        std::int16_t dir2 = kRight;
+        bool wall = false;         // on the cell
+        bool burntBefore = false;  // that wall cut once already, before worm 3 came
+        CellList worm3 = {};
+        bool dead3 = false;  // worm 3's segments are a dead worm's, in its record only
+        CellList worm4 = {};
+        Cell cut = {11, 10};
+        std::array<int, 3> lens = {};  // of worms 2, 3 and 4 after the cut
+        CellList freed = {};
     };
-    const auto holder = [this] { PlaceWorm(2, {{10, 10}, {9, 10}}, kRight); };
     const Case cases[] = {
-        {"a free cell: nothing to cut", holder, {11, 10}, {2, 0, 0}, {}},
-        {"a wall: out of the wall list, and still black until a head covers it",
-         [&] {
-             holder();
-             AddWall(11, 10);
-         },
-         {11, 10},
-         {2, 0, 0},
-         {}},
-        {"another worm's head: the whole worm goes",
-         [&] {
-             holder();
-             PlaceWorm(3, Run(11, 10, kDown, 4), kUp);
-         },
-         {11, 10},
-         {2, 0, 0},
-         Run(11, 10, kDown, 4)},
-        {"the middle of a worm: cut there, the head part lives",
-         [&] {
-             holder();
-             PlaceWorm(3, Run(11, 7, kDown, 7), kUp);
-         },
-         {11, 10},
-         {2, 3, 0},
-         Run(11, 10, kDown, 4)},
-        {"its own body: cut at that segment",
-         [&] {
-             PlaceWorm(2, {{10, 10}, {11, 10}, {11, 11}, {10, 11}, {9, 11}, {8, 11}}, kDown);
-         },
-         {10, 11},
-         {3, 0, 0},
-         {{10, 11}, {9, 11}, {8, 11}}},
-        {"a dead worm's stale segments there: passed over, the living worm is cut",
-         [&] {
-             holder();
-             LayWorm(game.s, 3, {{11, 10}, {12, 10}}, kLeft);  // its record only
-             game.s.Alive[3] = false;
-             game.s.Board[11][10] = game.s.Board[12][10] = true;
-             PlaceWorm(4, {{11, 10}, {11, 11}}, kUp);
-         },
-         {11, 10},
-         {2, 2, 0},
-         {{11, 10}, {11, 11}}},
-        {"a wall cut before, with a worm on it since: cut like any other cell",
-         [&] {
-             holder();
-             AddWall(11, 10);
-             game.s.Board[11][10] = true;
-             game.ClearCell(11, 10);
-             PlaceWorm(3, {{11, 9}, {11, 10}, {11, 11}}, kUp);
-         },
-         {11, 10},
-         {2, 1, 0},
-         {{11, 10}, {11, 11}}},
+        {.what = "a free cell: nothing to cut", .lens = {2, 0, 0}},
+        {.what = "a wall: out of the wall list, and still black until a head covers it",
+         .wall = true,
+         .lens = {2, 0, 0}},
+        {.what = "another worm's head: the whole worm goes",
+         .worm3 = Run(11, 10, kDown, 4),
+         .lens = {2, 0, 0},
+         .freed = Run(11, 10, kDown, 4)},
+        {.what = "the middle of a worm: cut there, the head part lives",
+         .worm3 = Run(11, 7, kDown, 7),
+         .lens = {2, 3, 0},
+         .freed = Run(11, 10, kDown, 4)},
+        {.what = "its own body: cut at that segment",
+         .worm2 = {{10, 10}, {11, 10}, {11, 11}, {10, 11}, {9, 11}, {8, 11}},
+         .dir2 = kDown,
+         .cut = {10, 11},
+         .lens = {3, 0, 0},
+         .freed = {{10, 11}, {9, 11}, {8, 11}}},
+        {.what = "a dead worm's stale segments there: passed over, the living worm is cut",
+         .worm3 = {{11, 10}, {12, 10}},
+         .dead3 = true,
+         .worm4 = {{11, 10}, {11, 11}},
+         .lens = {2, 2, 0},
+         .freed = {{11, 10}, {11, 11}}},
+        {.what = "a wall cut before, with a worm on it since: cut like any other cell",
+         .wall = true,
+         .burntBefore = true,
+         .worm3 = {{11, 9}, {11, 10}, {11, 11}},
+         .lens = {2, 1, 0},
+         .freed = {{11, 10}, {11, 11}}},
     };
     const std::pair<const char*, std::function<void(Cell)>> kWays[] = {
         {"the holder's burn",
@@ -169,7 +151,21 @@ TEST_F(FireTest, ACutTakesAWallOrAWormFromTheCellOn)
                 game.s.Alive[w] = false;
                 game.s.WormLen[w] = 0;
             }
-            k.lay();
+            auto [cc, cr] = k.cut;
+            PlaceWorm(2, k.worm2, k.dir2);
+            if (k.wall) AddWall(cc, cr);
+            if (k.burntBefore) {
+                game.s.Board[cc][cr] = true;
+                game.ClearCell(cc, cr);
+            }
+            if (k.dead3) {
+                LayWorm(game.s, 3, k.worm3, kUp);
+                game.s.Alive[3] = false;
+                for (auto [c, r] : k.worm3) game.s.Board[c][r] = true;
+            } else {
+                PlaceWorm(3, k.worm3, kUp);
+            }
+            PlaceWorm(4, k.worm4, kUp);
             const GameState before = game.s;
             std::vector<Look> looks;
             for (int c = 1; c <= kCols; ++c)
