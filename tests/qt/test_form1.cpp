@@ -816,8 +816,9 @@ TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=") + filter.join(u':')});
-        ASSERT_TRUE(child.waitForFinished(60000));
+        const bool finished = child.waitForFinished(60000);
         const QString out = QString::fromLocal8Bit(child.readAll());
+        ASSERT_TRUE(finished) << "the child is still running after 60 s:\n" << out.toStdString();
         EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
         EXPECT_EQ(PassedCount(out), static_cast<int>(tests.size()))
             << "the child did not pass every test it was given:\n"
