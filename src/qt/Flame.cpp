@@ -35,8 +35,10 @@ QImage PaintedFlame()
 QImage LoadFlame(qreal pixelRatio)
 {
     QImage img;
+    // Above 100 % a cell has more pixels than the small picture: the double
+    // one gives them detail where the small one would only repeat pixels.
     for (const char* name :
-         {pixelRatio >= 1.5 ? kFlameResource2x : kFlameResource, kFlameResource}) {
+         {pixelRatio > 1.0 ? kFlameResource2x : kFlameResource, kFlameResource}) {
         if (img.isNull() && QFile::exists(QString::fromLatin1(name)))
             img.load(QString::fromLatin1(name));
     }

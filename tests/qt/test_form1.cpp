@@ -12,20 +12,22 @@
 #include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CellMasks.h"
+#include "PictureSources.h"
 #include "core/Game.h"
 #include "qt/CaptionLabel.h"
-#include "qt/Flame.h"
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
 #include "qt/SurfaceWidget.h"
@@ -72,6 +74,20 @@ protected:
                        << ", not " << want.name().toStdString();
         }
     return ::testing::AssertionSuccess();
+}
+
+// What the board shows of a picture of `size` screen pixels: each pixel the
+// picture's pixel under its centre, no smoothing.
+QImage Sampled(const QImage& picture, QSize size)
+{
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            out.setPixel(x, y,
+                         src.pixel(static_cast<int>((x + 0.5) * src.width() / size.width()),
+                                   static_cast<int>((y + 0.5) * src.height() / size.height())));
+    return out;
 }
 
 }  // namespace
@@ -539,7 +555,8 @@ TEST_F(SurfaceTest, AssembledWindowShowsBandWhiteLineAndBorderAlikeOnAllFourSide
 TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
 {
     Game& g = form.game();
-    const QImage flame = LoadFlame(Picture()->devicePixelRatioF());
+    const QImage flame(
+        SharpestSource(kFlameSources, OnScreen(XOf(30), YOf(1), XOf(31), YOf(2)).width()));
     struct Case {
         const char* name;
         int col, row;
@@ -574,6 +591,7 @@ TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
         const int x = XOf(c.col), y = YOf(c.row);
         const QColor worm = Rgb(static_cast<Colour>(g.s.WormColor[c.worm]));
         const QRect cell = OnScreen(x, y, x + 20, y + 20);
+        const QImage flameCell = Sampled(flame, cell.size());
         // The unit of the cell that each of its pixels shows.
         std::vector<int> unitX(static_cast<std::size_t>(cell.width()), -1);
         std::vector<int> unitY(static_cast<std::size_t>(cell.height()), -1);
@@ -599,14 +617,10 @@ TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
                     const int v = unitY[static_cast<std::size_t>(py - cell.top())];
                     ASSERT_TRUE(u >= 0 && v >= 0) << c.name << ": a pixel of no unit";
                     const char m = c.mask[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)];
-                    // The flame is the program's picture, sampled at the pixel's centre.
-                    const QPoint f(
-                        static_cast<int>((px - cell.left() + 0.5) * flame.width() / cell.width()),
-                        static_cast<int>((py - cell.top() + 0.5) * flame.height() / cell.height()));
                     want = m == 'K'   ? qRgb(0, 0, 0)
                            : m == 'W' ? qRgb(255, 255, 255)
                            : m == 'C' ? worm.rgb()
-                                      : flame.pixel(f);
+                                      : flameCell.pixel(px - cell.left(), py - cell.top());
                 }
                 same = same && got == want;
                 seen += got == qRgb(0, 0, 0)                     ? 'K'
@@ -634,6 +648,20 @@ TEST_F(SurfaceTest, EachCellLookMatchesItsMaskOnEveryPixel)
                     << "row " << k + 1 << " unit " << u;
             }
         }
+}
+
+TEST_F(SurfaceTest, TheFlameIsDrawnFromItsSharpestPicture)
+{
+    form.game().PaintFlame(XOf(15), YOf(10));
+    const QRect cell = OnScreen(XOf(15), YOf(10), XOf(16), YOf(11));
+    const QImage shown = Shown().copy(cell);
+    QStringList drawnFrom;
+    for (const QString& path : kFlameSources)
+        if (shown == Sampled(QImage(path), cell.size())) drawnFrom << path;
+    EXPECT_EQ(drawnFrom.join(u' ').toStdString(),
+              SharpestSource(kFlameSources, cell.width()).toStdString())
+        << "at " << Window()->ratio() << ", a cell of " << cell.width()
+        << " pixels; left: the pictures that draw it so";
 }
 
 TEST_F(SurfaceTest, BoardBackgroundIsTheDesktopsWindowColour)
@@ -730,6 +758,36 @@ TEST_F(SurfaceTest, ACellChangeRepaintsThatCellAtTheNextPump)
     Client()->removeEventFilter(&recorder);
 }
 
+namespace {
+
+// The tests a scale child runs again: every test of this suite, and the
+// speed legend's, by their names now, so that a renamed suite is still run.
+std::vector<std::string> ScaledTests()
+{
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    const std::string suite = all.current_test_info()->test_suite_name();
+    std::vector<std::string> names;
+    for (int i = 0; i < all.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& s = *all.GetTestSuite(i);
+        for (int j = 0; j < s.total_test_count(); ++j) {
+            const std::string name = s.GetTestInfo(j)->name();
+            if (s.name() == suite || name.starts_with("SpeedLegend"))
+                names.push_back(std::string(s.name()) + "." + name);
+        }
+    }
+    return names;
+}
+
+// How many tests a GoogleTest run says passed, or -1 when it does not say.
+int PassedCount(const QString& out)
+{
+    static const QRegularExpression kPassed(QStringLiteral("\\[  PASSED  \\] (\\d+) tests?\\."));
+    const QRegularExpressionMatch m = kPassed.match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
 TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
 {
     const qreal ratio = Picture()->devicePixelRatioF();
@@ -739,7 +797,15 @@ TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
 
     // The same surface tests at the scales players use, where a cell is 25 to
     // 40 screen pixels and no edge may blur: run them again in a child at
-    // each scale.
+    // each scale. A child counts only when it ran every one of them: a filter
+    // that matches nothing passes too.
+    const std::vector<std::string> tests = ScaledTests();
+    ASSERT_GT(tests.size(), 2u);
+    ASSERT_TRUE(std::any_of(tests.begin(), tests.end(), [](const std::string& t) {
+        return t.find("SpeedLegend") != t.npos;
+    })) << "the speed legend's test is gone";
+    QStringList filter;
+    for (const std::string& t : tests) filter << QString::fromStdString(t);
     for (const char* scale : {"1.25", "1.5", "1.75", "2"}) {
         SCOPED_TRACE(scale);
         QProcess child;
@@ -749,10 +815,13 @@ TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SurfaceTest.*:Form1Test.Speed*")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QByteArray out = child.readAll();
+                    {QStringLiteral("--gtest_filter=") + filter.join(u':')});
+        const bool finished = child.waitForFinished(60000);
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        ASSERT_TRUE(finished) << "the child is still running after 60 s:\n" << out.toStdString();
         EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("PASSED")) << out.toStdString();
+        EXPECT_EQ(PassedCount(out), static_cast<int>(tests.size()))
+            << "the child did not pass every test it was given:\n"
+            << out.toStdString();
     }
 }

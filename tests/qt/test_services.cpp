@@ -295,7 +295,10 @@ TEST(Clock, TimeOfDayInTenThousandthsAndNeverBack)
     Ticks last = first;
     int distinct = 0;
     bool subMillisecond = false;
+    const auto giveUp = steady_clock::now() + 10s;  // a clock that stands still
     while (distinct < 200) {
+        ASSERT_LT(steady_clock::now(), giveUp)
+            << "the clock moved " << distinct << " times in 10 s";
         const Ticks now = ws.Clock();
         ASSERT_GE(now, last) << "the clock went back";
         if (now != last) ++distinct;
@@ -335,6 +338,36 @@ TEST(Rnd, AlwaysBelowOneAndSpreadOverTheBoard)
         columns.insert(static_cast<int>(r * 30) + 1);
     }
     EXPECT_EQ(columns.size(), 30u) << "some column never drawn";
+}
+
+// Seeded from the moment it is called: two launches, or two calls, a moment
+// apart draw other numbers, so worm 1, the walls and the flames start
+// elsewhere each time.
+TEST(Rnd, RandomizeAtAnotherMomentDrawsAnotherSequence)
+{
+    const auto draws = [](QtWindowServices& ws) {
+        std::vector<double> r(8);
+        for (double& x : r) x = ws.Rnd();
+        return r;
+    };
+    // Until the game's clock has moved on from now; false if it stands still.
+    const auto nextMoment = [](QtWindowServices& ws) {
+        const Ticks now = ws.Clock();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (ws.Clock() == now)
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+        return true;
+    };
+    QtWindowServices first, second;
+    first.Randomize();
+    const std::vector<double> a = draws(first);
+    ASSERT_TRUE(nextMoment(first)) << "the game's clock stood still for 10 s";
+    second.Randomize();
+    EXPECT_NE(draws(second), a) << "two launches a moment apart draw the same numbers";
+
+    ASSERT_TRUE(nextMoment(first)) << "the game's clock stood still for 10 s";
+    first.Randomize();
+    EXPECT_NE(draws(first), a) << "seeded again later, the same numbers again";
 }
 
 // The counters' decimal separator is the user's locale's.

@@ -9,16 +9,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QtMath>
 #include <cstdio>
 #include <functional>
 #include <set>
 
+#include "PictureSources.h"
 #include "core/Game.h"
 #include "qt/AppSetup.h"
 #include "qt/Form1Window.h"
@@ -154,10 +157,38 @@ TEST(Presentation, BorderlessCentredAndShowingTheTitle)
     EXPECT_TRUE(w->findChildren<QWidget*>().isEmpty()) << "it has no controls";
 
     EXPECT_TRUE(SameImage(w->grab().toImage(), QImage(":/images/title.png")));
-    // On a screen of two pixels per unit the title is the sharp double, not
-    // the small one blown up.
-    QImage twice(1000, 600, QImage::Format_RGB32);
-    twice.setDevicePixelRatio(2);
+}
+
+// At every scale players use, the title comes from the sharpest picture the
+// program has for that many pixels: the small one blown up would blur.
+TEST(Presentation, TheTitleIsDrawnFromItsSharpestPicture)
+{
+    CleanUp cleanUp;
+    auto* w = new PresentationWindow;
+    const auto at = [](qreal ratio) {
+        QImage img(qCeil(500 * ratio), qCeil(300 * ratio), QImage::Format_RGB32);
+        img.setDevicePixelRatio(ratio);
+        return img;
+    };
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage shown = at(ratio);
+        w->render(&shown);
+        QStringList drawnFrom;
+        for (const QString& path : kTitleSources) {
+            QImage alike = at(ratio);
+            QPainter p(&alike);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(QRect(0, 0, 500, 300), QPixmap(path));
+            p.end();
+            if (SameImage(shown, alike)) drawnFrom << path;
+        }
+        EXPECT_EQ(drawnFrom.join(u' ').toStdString(),
+                  SharpestSource(kTitleSources, shown.width()).toStdString())
+            << "left: the pictures that draw it so";
+    }
+    // At 200 % that is the double picture, pixel for pixel.
+    QImage twice = at(2);
     w->render(&twice);
     twice.setDevicePixelRatio(1);
     EXPECT_TRUE(SameImage(twice, QImage(":/images/title@2x.png")));

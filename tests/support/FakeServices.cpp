@@ -125,6 +125,9 @@ void FakeServices::EndProgram()
 void FakeServices::DoEvents()
 {
     ++doEvents;
+    if (pumpLimit > 0 && doEvents > pumpLimit)
+        throw RoundRanOn("still pumping events after " + std::to_string(pumpLimit) +
+                         " pumps: a round that never ends");
     now += clockStepPerDoEvents;
     if (onDoEvents) onDoEvents(*this);
 }

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,13 @@ struct ShownBox {
 
 // Thrown by EndProgram, so that a test sees that no game code ran after it.
 struct ProgramEnded {};
+
+// Thrown by the event pump past the fake's pump limit: a round that never
+// ends fails its test at once instead of running to the time-out (a failed
+// assertion inside a hook would only leave the hook).
+struct RoundRanOn : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class FakeServices : public WindowServices {
 public:
@@ -99,6 +107,7 @@ public:
     bool ended = false;
     int randomized = 0;
     int doEvents = 0;
+    long pumpLimit = 0;  // event pumps allowed in all, 0 for no limit
 
     // --- scripts
     Ticks now = 0;

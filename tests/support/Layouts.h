@@ -9,7 +9,19 @@
 
 namespace zz {
 
-using CellList = std::vector<std::pair<int, int>>;
+using Cell = std::pair<int, int>;  // column, row
+using CellList = std::vector<Cell>;
+
+// Where worms 2 to 8 start each round, and where they head: the start
+// table, written out once for the tests in cells.
+struct Start {
+    int worm;
+    Cell cell;
+    std::int16_t dir;
+};
+inline constexpr Start kStarts[] = {{2, {30, 20}, kLeft}, {3, {1, 20}, kUp},   {4, {30, 1}, kDown},
+                                    {5, {14, 20}, kUp},   {6, {16, 1}, kDown}, {7, {8, 11}, kLeft},
+                                    {8, {24, 11}, kLeft}};
 
 // Every playing cell free and wall-free; the border ring taken.
 inline void OpenBoard(GameState& s)

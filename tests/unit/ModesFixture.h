@@ -25,6 +25,9 @@ protected:
         game.s.FlameX = game.s.FlameY = kNoFlame;
         game.s.FlameTaken = true;
         game.s.FireHoldStart = kNoFireYet;
+
+        // A round that never ends fails its test at once.
+        fake.pumpLimit = 100000;
     }
 
     // Every playing cell free, the border ring taken, no wall.

@@ -27,6 +27,9 @@ protected:
         game.BuildTerrain(0);
         game.s.TickPolls = 1;
         fake.SetValue(Ctl::HScroll1, 1);
+
+        // A round that never ends fails its test at once.
+        fake.pumpLimit = 100000;
     }
 
     void AddWall(int c, int r)

@@ -114,6 +114,7 @@ TEST(BoardTextRound, ScreenFollowsTheRecordEveryTick)
         game.s.InversionOn = game.s.WallsOn = game.s.FireOn = true;
         fake.SetValue(Ctl::HScroll1, 2);
         fake.clockStepPerPoll = kTicksPerSecond / 8;
+        fake.pumpLimit = 100000;  // should the pause below fail to end a round
         long ticks = 0;
         std::string first;
         fake.onDoEvents = [&](FakeServices& f) {

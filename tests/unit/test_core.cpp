@@ -73,19 +73,15 @@ TEST_F(CoreTest, StartUpValues)
                               0xFF00FF, 0x004080, 0xFFFF00, 0x808000};
     for (int w = 1; w <= kMaxWorms; ++w) EXPECT_EQ(s.WormColor[w], colours[w - 1]) << "worm " << w;
 
-    struct Row {
-        int worm, dir, x, y;
-    };
-    const Row table[] = {{2, 2, 580, 380}, {3, 1, 0, 380},   {4, 3, 580, 0},  {5, 1, 260, 380},
-                         {6, 3, 300, 0},   {7, 2, 140, 200}, {8, 2, 460, 200}};
-    for (const Row& r : table) {
-        const StartRecord& rec = s.StartTable[r.worm];
-        EXPECT_EQ(rec.wantDir, r.dir) << "worm " << r.worm;
-        EXPECT_EQ(rec.prevDir, r.dir) << "worm " << r.worm;
-        EXPECT_EQ(rec.wormDir, r.dir) << "worm " << r.worm;
-        EXPECT_EQ(rec.x, r.x) << "worm " << r.worm;
-        EXPECT_EQ(rec.y, r.y) << "worm " << r.worm;
-        EXPECT_FALSE(rec.boardValue) << "worm " << r.worm;
+    for (const Start& start : kStarts) {
+        SCOPED_TRACE("worm " + std::to_string(start.worm));
+        const StartRecord& rec = s.StartTable[start.worm];
+        EXPECT_EQ(rec.wantDir, start.dir);
+        EXPECT_EQ(rec.prevDir, start.dir);
+        EXPECT_EQ(rec.wormDir, start.dir);
+        EXPECT_EQ(rec.x, XOf(start.cell.first));
+        EXPECT_EQ(rec.y, YOf(start.cell.second));
+        EXPECT_FALSE(rec.boardValue);
     }
 }
 
@@ -243,90 +239,6 @@ TEST_F(CoreTest, DrawWormPaintsExactlyItsLength)
     fake.touched.clear();
     game.DrawWorm(3);
     EXPECT_EQ(fake.touched.size(), 1u);
-}
-
-TEST_F(CoreTest, ClearCellOnAWallOnlyForgetsTheWall)
-{
-    game.s.TerrainFree[7][7] = false;
-    game.s.Board[7][7] = true;  // the burner marks it free before the call
-    game.PaintWall(XOf(7), YOf(7));
-    fake.touched.clear();
-    game.ClearCell(7, 7);
-    EXPECT_TRUE(game.s.TerrainFree[7][7]);
-    EXPECT_TRUE(fake.touched.empty());
-    EXPECT_EQ(fake.LookAt(7, 7), Look::Wall);  // stays black until a head covers it
-
-    // Now a wall-free cell: a second clear on it changes nothing.
-    game.ClearCell(7, 7);
-    EXPECT_TRUE(fake.touched.empty());
-    EXPECT_TRUE(game.s.Board[7][7]);
-
-    // Nor is it a wall any more for a worm that came in: a later clear
-    // there cuts the worm like anywhere else.
-    game.s.WormCount = 2;
-    PlaceWorm(2, {{8, 7}, {7, 7}, {6, 7}});
-    game.DrawWorm(2);
-    game.s.Board[7][7] = true;
-    game.ClearCell(7, 7);
-    EXPECT_TRUE(game.s.Alive[2]);
-    EXPECT_EQ(game.s.WormLen[2], 1);
-    for (int c : {6, 7}) {
-        EXPECT_TRUE(game.s.Board[c][7]) << c;
-        EXPECT_EQ(fake.LookAt(c, 7), Look::Free) << c;
-    }
-    EXPECT_TRUE(game.s.TerrainFree[7][7]);
-}
-
-TEST_F(CoreTest, ClearCellCutsAWorm)
-{
-    game.s.WormCount = 3;
-    // A worm of length 9 along row 3, head at column 10.
-    PlaceWorm(2, {{10, 3}, {9, 3}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}});
-    game.DrawWorm(2);
-    game.s.Board[6][3] = true;
-    game.ClearCell(6, 3);  // the fifth segment
-    EXPECT_EQ(game.s.WormLen[2], 4);
-    EXPECT_TRUE(game.s.Alive[2]);
-    for (int c = 2; c <= 6; ++c) {
-        EXPECT_TRUE(game.s.Board[c][3]) << c;
-        EXPECT_EQ(fake.LookAt(c, 3), Look::Free) << c;
-    }
-    for (int c = 7; c <= 10; ++c) EXPECT_FALSE(game.s.Board[c][3]) << c;
-    EXPECT_EQ(fake.LookAt(7, 3), Look::Body);
-
-    // On a head: the whole worm goes.
-    PlaceWorm(3, {{15, 15}, {15, 16}, {15, 17}});
-    game.DrawWorm(3);
-    game.s.Board[15][15] = true;
-    game.ClearCell(15, 15);
-    EXPECT_EQ(game.s.WormLen[3], 0);
-    EXPECT_FALSE(game.s.Alive[3]);
-    for (int r = 15; r <= 17; ++r) {
-        EXPECT_TRUE(game.s.Board[15][r]);
-        EXPECT_EQ(fake.LookAt(15, r), Look::Free);
-    }
-
-    // On an empty cell: nothing changes.
-    fake.touched.clear();
-    game.ClearCell(20, 10);
-    EXPECT_TRUE(fake.touched.empty());
-    EXPECT_EQ(game.s.WormLen[2], 4);
-}
-
-// A worm that is not alive is passed over even where its record still has
-// a length and a segment on the cell; the living worm there is the one cut.
-TEST_F(CoreTest, ClearCellSkipsDeadWormsStaleSegments)
-{
-    game.s.WormCount = 3;
-    PlaceWorm(2, {{8, 8}, {9, 8}});
-    game.s.Alive[2] = false;  // dead, its length and segments stale
-    PlaceWorm(3, {{8, 8}, {8, 9}});
-    game.s.Board[8][8] = true;
-    game.s.Board[9][8] = true;  // the dead worm holds no cell
-    game.ClearCell(8, 8);
-    EXPECT_FALSE(game.s.Alive[3]);
-    EXPECT_EQ(game.s.WormLen[3], 0);
-    EXPECT_EQ(game.s.WormLen[2], 2) << "the dead worm was cut";
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // Fire: placing the flame, and the holder breaking the cell ahead open.
+#include <array>
+#include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ModesFixture.h"
 
@@ -22,14 +27,6 @@ protected:
     {
         fake.randoms.push_back((c - 1 + 0.5) / kCols);
         fake.randoms.push_back((r - 1 + 0.5) / kRows);
-    }
-
-    void ExpectFreeCells(const CellList& cells)
-    {
-        for (auto [c, r] : cells) {
-            EXPECT_TRUE(game.s.Board[c][r]) << c << "," << r;
-            EXPECT_EQ(fake.LookAt(c, r), Look::Free) << c << "," << r;
-        }
     }
 };
 
@@ -80,72 +77,127 @@ TEST_F(FireTest, BurnsOnlyForTheHolderWithinFiveSecondsAndNeverTheBorder)
     }
 }
 
-// What the holder (worm 2, moving right from (10, 10)) finds ahead.
-TEST_F(FireTest, CutsWhateverIsAhead)
+// Cutting a cell, as the holder's burn does it and as ClearCell does it
+// for the burner: a wall only leaves the wall list, a living worm is cut at
+// that segment with everything behind it, and nothing else on the board
+// changes. The holder is worm 2, its head next to the cell, heading into it;
+// worms 3 and 4 lie over the cell.
+TEST_F(FireTest, ACutTakesAWallOrAWormFromTheCellOn)
 {
-    game.s.WormCount = 3;
-    Hold(2, 0);
+    struct Case {
+        const char* what;
+        CellList worm2 = {{10, 10}, {9, 10}};  // the holder
+        std::int16_t dir2 = kRight;
+        bool wall = false;         // on the cell
+        bool burntBefore = false;  // that wall cut once already, before worm 3 came
+        CellList worm3 = {};
+        bool dead3 = false;  // worm 3's segments are a dead worm's, in its record only
+        CellList worm4 = {};
+        Cell cut = {11, 10};
+        std::array<int, 3> lens = {};  // of worms 2, 3 and 4 after the cut
+        CellList freed = {};
+    };
+    const Case cases[] = {
+        {.what = "a free cell: nothing to cut", .lens = {2, 0, 0}},
+        {.what = "a wall: out of the wall list, and still black until a head covers it",
+         .wall = true,
+         .lens = {2, 0, 0}},
+        {.what = "another worm's head: the whole worm goes",
+         .worm3 = Run(11, 10, kDown, 4),
+         .lens = {2, 0, 0},
+         .freed = Run(11, 10, kDown, 4)},
+        {.what = "the middle of a worm: cut there, the head part lives",
+         .worm3 = Run(11, 7, kDown, 7),
+         .lens = {2, 3, 0},
+         .freed = Run(11, 10, kDown, 4)},
+        {.what = "its own body: cut at that segment",
+         .worm2 = {{10, 10}, {11, 10}, {11, 11}, {10, 11}, {9, 11}, {8, 11}},
+         .dir2 = kDown,
+         .cut = {10, 11},
+         .lens = {3, 0, 0},
+         .freed = {{10, 11}, {9, 11}, {8, 11}}},
+        {.what = "a dead worm's stale segments there: passed over, the living worm is cut",
+         .worm3 = {{11, 10}, {12, 10}},
+         .dead3 = true,
+         .worm4 = {{11, 10}, {11, 11}},
+         .lens = {2, 2, 0},
+         .freed = {{11, 10}, {11, 11}}},
+        {.what = "a wall cut before, with a worm on it since: cut like any other cell",
+         .wall = true,
+         .burntBefore = true,
+         .worm3 = {{11, 9}, {11, 10}, {11, 11}},
+         .lens = {2, 1, 0},
+         .freed = {{11, 10}, {11, 11}}},
+    };
+    const std::pair<const char*, std::function<void(Cell)>> kWays[] = {
+        {"the holder's burn",
+         [this](Cell) {
+             Hold(2, 0);
+             EXPECT_TRUE(game.BurnAhead(2));
+         }},
+        {"ClearCell",
+         [this](Cell at) {
+             game.s.Board[at.first][at.second] = true;  // as the burner leaves it
+             game.ClearCell(at.first, at.second);
+         }},
+    };
+    for (const auto& [way, cut] : kWays)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(way) + ", " + k.what);
+            OpenBoard();
+            fake.Clear(Surface::Picture1);
+            game.s.WormCount = 4;
+            for (int w = 1; w <= kMaxWorms; ++w) {
+                game.s.Alive[w] = false;
+                game.s.WormLen[w] = 0;
+            }
+            auto [cc, cr] = k.cut;
+            PlaceWorm(2, k.worm2, k.dir2);
+            if (k.wall) AddWall(cc, cr);
+            if (k.burntBefore) {
+                game.s.Board[cc][cr] = true;
+                game.ClearCell(cc, cr);
+            }
+            if (k.dead3) {
+                LayWorm(game.s, 3, k.worm3, kUp);
+                game.s.Alive[3] = false;
+                for (auto [c, r] : k.worm3) game.s.Board[c][r] = true;
+            } else {
+                PlaceWorm(3, k.worm3, kUp);
+            }
+            PlaceWorm(4, k.worm4, kUp);
+            const GameState before = game.s;
+            std::vector<Look> looks;
+            for (int c = 1; c <= kCols; ++c)
+                for (int r = 1; r <= kRows; ++r) looks.push_back(fake.LookAt(c, r));
+            fake.touched.clear();
 
-    {
-        SCOPED_TRACE("another worm's head: the whole worm goes");
-        const CellList w3 = Run(11, 10, kDown, 4);
-        PlaceWorm(2, {{10, 10}, {9, 10}}, kRight);
-        PlaceWorm(3, w3, kUp);
-        EXPECT_TRUE(game.BurnAhead(2));
-        EXPECT_FALSE(game.s.Alive[3]);
-        EXPECT_EQ(game.s.WormLen[3], 0);
-        ExpectFreeCells(w3);
-        EXPECT_TRUE(game.s.Alive[2]);
-        EXPECT_EQ(game.s.WormLen[2], 2);
-    }
-    {
-        SCOPED_TRACE("the middle of a worm: cut there, the head part lives");
-        OpenBoard();
-        const CellList w3 = Run(11, 7, kDown, 7);  // (11, 10) is its fourth segment
-        PlaceWorm(2, {{10, 10}, {9, 10}}, kRight);
-        PlaceWorm(3, w3, kUp);
-        EXPECT_TRUE(game.BurnAhead(2));
-        EXPECT_TRUE(game.s.Alive[3]);
-        EXPECT_EQ(game.s.WormLen[3], 3);
-        ExpectFreeCells({w3.begin() + 3, w3.end()});
-        for (int i = 0; i < 3; ++i) {
-            auto [c, r] = w3[static_cast<std::size_t>(i)];
-            EXPECT_FALSE(game.s.Board[c][r]);
-            EXPECT_EQ(fake.LookAt(c, r), i == 0 ? Look::Head : Look::Body);
+            cut(k.cut);
+
+            for (int w = 2; w <= 4; ++w) {
+                const int len = k.lens[static_cast<std::size_t>(w - 2)];
+                EXPECT_EQ(game.s.WormLen[w], len) << "worm " << w;
+                EXPECT_EQ(game.s.Alive[w], before.Alive[w] && len > 0) << "worm " << w;
+            }
+            const std::set<Cell> freed(k.freed.begin(), k.freed.end());
+            EXPECT_EQ(fake.touched, freed) << "cells painted";
+            std::size_t i = 0;
+            for (int c = 1; c <= kCols; ++c)
+                for (int r = 1; r <= kRows; ++r, ++i) {
+                    const bool isFreed = freed.count({c, r}) > 0, isCut = Cell(c, r) == k.cut;
+                    EXPECT_EQ(game.s.Board[c][r], isFreed || isCut || before.Board[c][r])
+                        << c << "," << r;
+                    EXPECT_EQ(game.s.TerrainFree[c][r], isCut || before.TerrainFree[c][r])
+                        << c << "," << r;
+                    EXPECT_EQ(fake.LookAt(c, r), isFreed ? Look::Free : looks[i]) << c << "," << r;
+                }
+            if (!before.TerrainFree[k.cut.first][k.cut.second]) {
+                // A later shift has no wall left to move.
+                game.s.WallsRandom = false;
+                game.ShiftWalls();
+                EXPECT_EQ(fake.touched, freed) << "a wall moved";
+            }
         }
-    }
-    {
-        SCOPED_TRACE("its own body: cut at that segment");
-        OpenBoard();
-        // Moving down from (10, 10) into its fourth segment at (10, 11).
-        const CellList w2 = {{10, 10}, {11, 10}, {11, 11}, {10, 11}, {9, 11}, {8, 11}};
-        PlaceWorm(2, w2, kDown);
-        PlaceWorm(3, {{25, 18}}, kLeft);
-        EXPECT_TRUE(game.BurnAhead(2));
-        EXPECT_TRUE(game.s.Alive[2]);
-        EXPECT_EQ(game.s.WormLen[2], 3);
-        ExpectFreeCells({{10, 11}, {9, 11}, {8, 11}});
-    }
-    {
-        SCOPED_TRACE("a wall: through it, and out of the wall list");
-        OpenBoard();
-        fake.Clear(Surface::Picture1);
-        PlaceWorm(2, {{10, 10}, {9, 10}}, kRight);
-        PlaceWorm(3, {{25, 18}}, kLeft);
-        AddWall(11, 10);
-        EXPECT_TRUE(game.BurnAhead(2));
-        EXPECT_TRUE(game.s.Board[11][10]);
-        EXPECT_TRUE(game.s.TerrainFree[11][10]);
-        // Nothing painted: the black square stays until a head covers it.
-        EXPECT_EQ(fake.LookAt(11, 10), Look::Wall);
-        // A later shift has no wall left to move.
-        game.s.WallsRandom = false;
-        fake.touched.clear();
-        game.ShiftWalls();
-        EXPECT_TRUE(fake.touched.empty());
-        for (int c = 1; c <= kCols; ++c)
-            for (int r = 1; r <= kRows; ++r) EXPECT_TRUE(game.s.TerrainFree[c][r]);
-    }
 }
 
 // The flame goes on the first free cell drawn; after 299 taken cells the

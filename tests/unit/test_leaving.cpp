@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "FakeServices.h"
@@ -49,6 +50,7 @@ struct Fixture {
         g.mnuterrain3_Click();  // something on the board that must stay
         f.boxes.clear();
         f.touched.clear();
+        f.pumpLimit = 100000;  // a round that never ends fails at once
     }
 };
 
@@ -75,55 +77,56 @@ const Way kWays[] = {
 
 }  // namespace
 
-TEST(Leaving, NoShowsTheStayBoxKeepsTheWindowAndChangesNothing)
+const struct Answer {
+    const char* name;
+    MsgResult answer;
+    ShownBox then;  // the box after the question
+} kAnswers[] = {{"No", MsgResult::No, kStay}, {"Yes", MsgResult::Yes, kFarewell}};
+
+// Every way of leaving asks; No shows the stay box and keeps the window, Yes
+// shows the farewell, closed before the program ends. Neither answer
+// touches the game.
+TEST(Leaving, TheAnswerDecidesAndNothingElseChanges)
 {
-    for (const Way& way : kWays) {
-        SCOPED_TRACE(way.name);
-        Fixture x;
-        x.f.answers = {MsgResult::No};
-        const auto before = Bytes(x.g.s);
-        const auto controlsBefore = x.f.controls;
+    for (const Way& way : kWays)
+        for (const Answer& a : kAnswers) {
+            SCOPED_TRACE(std::string(way.name) + ", " + a.name);
+            const bool yes = a.answer == MsgResult::Yes;
+            Fixture x;
+            const auto before = Bytes(x.g.s);
+            const auto controlsBefore = x.f.controls;
+            bool boxAfterTheEnd = false;
+            x.f.onBox = [&](const ShownBox& b) {
+                boxAfterTheEnd = boxAfterTheEnd || x.f.ended;
+                return b.buttons == MsgButtons::YesNo ? a.answer : MsgResult::Ok;
+            };
 
-        const std::optional<std::int16_t> cancel = way.leave(x.g);
+            bool ended = false;
+            try {
+                const std::optional<std::int16_t> cancel = way.leave(x.g);
+                if (cancel) {
+                    EXPECT_NE(*cancel, 0) << "the window would close";
+                }
+            } catch (const ProgramEnded&) {
+                ended = true;
+            }
 
-        if (cancel) {
-            EXPECT_NE(*cancel, 0) << "the window would close";
+            EXPECT_EQ(ended, yes);
+            EXPECT_EQ(x.f.ended, yes);
+            EXPECT_FALSE(boxAfterTheEnd);
+            ExpectBoxes(x.f.boxes, {kQuestion, a.then});
+            EXPECT_TRUE(Bytes(x.g.s) == before) << "the record changed";
+            EXPECT_TRUE(x.f.touched.empty()) << "the board was drawn on";
+            EXPECT_EQ(x.f.picture1Clears, 1);  // only the terrain build's
+            for (const auto& [c, st] : controlsBefore) {
+                const ControlState& now = x.f.controls.at(c);
+                EXPECT_EQ(now.caption, st.caption) << SpecOf(c).name;
+                EXPECT_EQ(now.enabled, st.enabled) << SpecOf(c).name;
+                EXPECT_EQ(now.visible, st.visible) << SpecOf(c).name;
+                EXPECT_EQ(now.checked, st.checked) << SpecOf(c).name;
+                EXPECT_EQ(now.value, st.value) << SpecOf(c).name;
+            }
         }
-        EXPECT_FALSE(x.f.ended);
-        ExpectBoxes(x.f.boxes, {kQuestion, kStay});
-        EXPECT_TRUE(Bytes(x.g.s) == before) << "the record changed";
-        EXPECT_TRUE(x.f.touched.empty()) << "the board was drawn on";
-        EXPECT_EQ(x.f.picture1Clears, 1);  // only the terrain build's
-        for (const auto& [c, st] : controlsBefore) {
-            const ControlState& now = x.f.controls.at(c);
-            EXPECT_EQ(now.caption, st.caption) << SpecOf(c).name;
-            EXPECT_EQ(now.enabled, st.enabled) << SpecOf(c).name;
-            EXPECT_EQ(now.visible, st.visible) << SpecOf(c).name;
-            EXPECT_EQ(now.checked, st.checked) << SpecOf(c).name;
-            EXPECT_EQ(now.value, st.value) << SpecOf(c).name;
-        }
-    }
-}
-
-TEST(Leaving, YesShowsTheFarewellThenEndsWithNothingAfter)
-{
-    for (const Way& way : kWays) {
-        SCOPED_TRACE(way.name);
-        Fixture x;
-        x.f.answers = {MsgResult::Yes};
-        // The farewell box is closed before the program ends.
-        bool endedBeforeFarewell = false;
-        x.f.onBox = [&](const ShownBox& b) {
-            if (b.title == kFarewell.title) endedBeforeFarewell = x.f.ended;
-            return b.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-        };
-
-        EXPECT_THROW(way.leave(x.g), ProgramEnded);
-
-        EXPECT_TRUE(x.f.ended);
-        EXPECT_FALSE(endedBeforeFarewell);
-        ExpectBoxes(x.f.boxes, {kQuestion, kFarewell});
-    }
 }
 
 TEST(Leaving, EachTimeAsksAfresh)
@@ -168,54 +171,52 @@ TEST(PartieMenu, RulesShowTheRulesWindowAndAskNothing)
 }
 
 // A close request handled by the round's event pump, as the window system
-// delivers it in the middle of a round.
-TEST(LeavingDuringARound, NoLetsTheRoundGoOnFromWhereItWas)
+// delivers it in the middle of a round: No lets the round go on from where
+// it was, Yes stops it there with no outcome shown.
+TEST(LeavingDuringARound, NoGoesOnFromWhereItWasYesStopsThere)
 {
-    Fixture x;
-    x.f.SetValue(Ctl::HScroll1, 1);  // one poll a tick keeps the round short
-    int pumps = 0, pumpsAfter = 0;
-    bool asked = false, unchanged = false, roundRunning = false;
-    x.f.onDoEvents = [&](FakeServices& f) {
-        if (asked) {
-            ++pumpsAfter;
-            return;
+    for (const Answer& a : kAnswers) {
+        SCOPED_TRACE(a.name);
+        const bool yes = a.answer == MsgResult::Yes;
+        Fixture x;
+        x.f.SetValue(Ctl::HScroll1, 1);  // one poll a tick keeps the round short
+        int pumps = 0, pumpsAfter = 0;
+        bool asked = false, unchanged = false, roundRunning = false;
+        x.f.onDoEvents = [&](FakeServices& f) {
+            if (asked) {
+                ++pumpsAfter;
+                return;
+            }
+            if (++pumps < 5) return;  // past the round's set-up, into its ticks
+            asked = true;
+            roundRunning = !f.Enabled(Ctl::Command1) && x.g.s.Alive[1];
+            f.answers = {a.answer};
+            f.touched.clear();
+            const auto before = Bytes(x.g.s);
+            EXPECT_NE(x.g.Form_QueryUnload(), 0);
+            unchanged = Bytes(x.g.s) == before && f.touched.empty();
+        };
+
+        bool ended = false;
+        try {
+            x.g.Command1_Click();  // returns when the round is over
+        } catch (const ProgramEnded&) {
+            ended = true;
         }
-        if (++pumps < 5) return;  // past the round's set-up, into its ticks
-        asked = true;
-        roundRunning = !f.Enabled(Ctl::Command1) && x.g.s.Alive[1];
-        f.answers = {MsgResult::No};
-        f.touched.clear();
-        const auto before = Bytes(x.g.s);
-        EXPECT_NE(x.g.Form_QueryUnload(), 0);
-        unchanged = Bytes(x.g.s) == before && f.touched.empty();
-    };
 
-    x.g.Command1_Click();  // returns when the round is over
-
-    ASSERT_TRUE(asked);
-    EXPECT_TRUE(roundRunning);
-    EXPECT_TRUE(unchanged) << "the dialog touched the round";
-    EXPECT_GT(pumpsAfter, 0) << "no tick ran after No";
-    EXPECT_FALSE(x.f.touched.empty()) << "no worm moved after No";
-    ASSERT_GE(x.f.boxes.size(), 3u);
-    ExpectBoxes({x.f.boxes[0], x.f.boxes[1]}, {kQuestion, kStay});
-    EXPECT_EQ(x.f.boxes[2].icon, MsgIcon::Exclamation) << "the round ended with its outcome";
-}
-
-TEST(LeavingDuringARound, YesStopsTheRoundWhereItIs)
-{
-    Fixture x;
-    x.f.SetValue(Ctl::HScroll1, 1);
-    int pumps = 0;
-    x.f.onDoEvents = [&](FakeServices& f) {
-        if (++pumps < 5) return;
-        f.answers = {MsgResult::Yes};
-        f.onDoEvents = nullptr;
-        x.g.Form_QueryUnload();
-    };
-
-    EXPECT_THROW(x.g.Command1_Click(), ProgramEnded);
-
-    // No outcome of the round is shown.
-    ExpectBoxes(x.f.boxes, {kQuestion, kFarewell});
+        ASSERT_TRUE(asked);
+        EXPECT_TRUE(roundRunning);
+        EXPECT_EQ(ended, yes);
+        if (yes) {
+            EXPECT_EQ(pumpsAfter, 0) << "a tick ran after Yes";
+            ExpectBoxes(x.f.boxes, {kQuestion, kFarewell});
+            continue;
+        }
+        EXPECT_TRUE(unchanged) << "the dialog touched the round";
+        EXPECT_GT(pumpsAfter, 0) << "no tick ran after No";
+        EXPECT_FALSE(x.f.touched.empty()) << "no worm moved after No";
+        ASSERT_GE(x.f.boxes.size(), 3u);
+        ExpectBoxes({x.f.boxes[0], x.f.boxes[1]}, {kQuestion, kStay});
+        EXPECT_EQ(x.f.boxes[2].icon, MsgIcon::Exclamation) << "the round ended with its outcome";
+    }
 }

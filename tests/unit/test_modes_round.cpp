@@ -7,8 +7,6 @@
 namespace zz {
 namespace {
 
-using Cell = std::pair<int, int>;
-
 class ModesRoundTest : public RoundTest {
 protected:
     // The head of worm w after each completed tick, read at the event pump.

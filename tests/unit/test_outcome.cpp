@@ -76,8 +76,12 @@ TEST_F(OutcomeTest, ResultMessageOfEveryCase)
         EXPECT_EQ(fake.boxes[0].text, c.text);
         EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(fake.boxes[0].buttons, MsgButtons::Ok);
+        // Its six spaces, counted apart from the text above, which an
+        // editor could fold in the game and here alike.
+        if (fake.boxes[0].title.starts_with("Per")) {
+            EXPECT_EQ(fake.boxes[0].title.size(), 13u);
+        }
     }
-    EXPECT_EQ(std::string("Per      du :").size(), 13u);
 }
 
 // What the game does next: another level, another life, or set-up. The
@@ -234,8 +238,8 @@ TEST_F(OutcomeTest, FiveTwoPlayerRoundsMakeAGame)
     fake.SetValue(Ctl::Option2, 1);
     game.Click(Ctl::Option2);
     EXPECT_EQ(Controls(), kSetUp);
-    long ticks = 0;
-    fake.onDoEvents = [&](FakeServices&) { ASSERT_LT(++ticks, 100000); };
+    // Nobody steers: each round ends by itself, well within the fixture's
+    // pump limit.
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE(round);
         game.Click(Ctl::Command1);

@@ -342,16 +342,16 @@ TEST_F(RoundTest, NewRoundSetUp)
     EXPECT_EQ(Controls(), "Command1 mnupartie Label1(shown) [Reprendre]");
     EXPECT_EQ(fake.Caption(Ctl::Label1), "il te reste 4 vies");
 
-    // After one tick each worm's neck is its start cell.
-    const std::pair<int, int> starts[] = {{0, 0},   {15, 10}, {30, 20}, {1, 20}, {30, 1},
-                                          {14, 20}, {16, 1},  {8, 11},  {24, 11}};
-    const std::int16_t dirs[] = {0, kRight, kLeft, kUp, kDown, kUp, kDown, kLeft, kLeft};
-    for (int w = 1; w <= kMaxWorms; ++w) {
+    // After one tick each worm's neck is its start cell: worm 1's drawn,
+    // heading into the wider half, the others' from the start table.
+    std::vector<Start> starts{{1, {15, 10}, kRight}};
+    starts.insert(starts.end(), std::begin(kStarts), std::end(kStarts));
+    for (const auto& [w, cell, dir] : starts) {
         EXPECT_TRUE(game.s.Alive[w]) << w;
         EXPECT_EQ(game.s.WormLen[w], 2) << w;
-        EXPECT_EQ(std::make_pair(ColOf(game.s.X(2, w)), RowOf(game.s.Y(2, w))), starts[w]) << w;
-        EXPECT_EQ(game.s.WormDir[w], dirs[w]) << w;
-        EXPECT_FALSE(game.s.Board[starts[w].first][starts[w].second]) << w;
+        EXPECT_EQ(Cell(ColOf(game.s.X(2, w)), RowOf(game.s.Y(2, w))), cell) << w;
+        EXPECT_EQ(game.s.WormDir[w], dir) << w;
+        EXPECT_FALSE(game.s.Board[cell.first][cell.second]) << w;
     }
 }
 
@@ -374,8 +374,8 @@ TEST_F(RoundTest, FewerWormsAndTwoPlayers)
     game.Command1_Click();
     EXPECT_EQ(pumpsBeforeTick - pumps, 1);
     EXPECT_FALSE(fake.Visible(Ctl::Label1));
-    EXPECT_EQ(std::make_pair(ColOf(game.s.X(2, 2)), RowOf(game.s.Y(2, 2))), std::make_pair(30, 20));
-    EXPECT_EQ(game.s.WormDir[2], kLeft);
+    EXPECT_EQ(Cell(ColOf(game.s.X(2, 2)), RowOf(game.s.Y(2, 2))), kStarts[0].cell);
+    EXPECT_EQ(game.s.WormDir[2], kStarts[0].dir);
 }
 
 TEST_F(RoundTest, LivesLabel)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "FakeServices.h"
+#include "Layouts.h"
 #include "core/Game.h"
 
 namespace zz {
@@ -195,12 +196,12 @@ TEST_F(TerrainTest, CrossIsNotSymmetricTopToBottom)
 
 TEST_F(TerrainTest, NoTerrainWallsAStartCell)
 {
-    const std::pair<int, int> starts[] = {{30, 20}, {1, 20}, {30, 1}, {14, 20},
-                                          {16, 1},  {8, 11}, {24, 11}};
     for (std::uint8_t t = 0; t < 4; ++t) {
         game.BuildTerrain(t);
-        for (auto [c, r] : starts)
+        for (const Start& start : kStarts) {
+            auto [c, r] = start.cell;
             EXPECT_TRUE(game.s.Board[c][r]) << int(t) << ": " << c << "," << r;
+        }
     }
 }
 
