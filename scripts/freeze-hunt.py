@@ -165,7 +165,7 @@ class Hunt:
     def screen_reader(self):
         # Another client reading the screen, as a screenshot tool or a
         # screen sharer does, several times a second.
-        while not self.reader_stop.wait(0.2):
+        while not self.reader_stop.wait(0.3):
             self.x("import", "-window", "root", "-depth", "8", "ppm:/dev/null")
 
     # --- rounds
@@ -230,13 +230,17 @@ class Hunt:
         quiet_until = begun + (self.rng.uniform(5, 20) if self.rng.random() < 0.5 else 0)
         next_key = begun + self.rng.uniform(0.2, 2)
         keys = ["Left", "Up", "Right", "Down"] + (["q", "z", "d", "s"] if players == 2 else [])
+        looks = 0
         while True:
             now = time.monotonic()
             if self.proc.poll() is not None:
                 print("hunt: the game ended by itself (status %s), see %s" % (
                     self.proc.returncode, self.log_path), flush=True)
                 return False
-            if self.boxes():
+            # A look for boxes costs a few processes: twice a second, and
+            # whenever the ticks have paused.
+            looks += 1
+            if (looks % 10 == 0 or now - self.ticks()[1] > 0.3) and self.boxes():
                 break
             if self.stopped(started):
                 tick = self.ticks()[0]

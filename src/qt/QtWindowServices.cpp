@@ -256,7 +256,7 @@ void QtWindowServices::EndProgram()
     // Leave at once, even from inside a round's event pump: no handler,
     // destructor or pending event of the game runs after this.
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-    keys_.SyncDisplay();
+    keys_.FlushDisplay();
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(0);

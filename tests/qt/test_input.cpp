@@ -116,6 +116,12 @@ struct Round {
     }
 };
 
+// Durations in microseconds, as a failure prints them.
+long long Us(std::chrono::nanoseconds d)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+}
+
 // Poll k of the first tick (from 1) reads the keys at kStart + (k - 1) slots.
 TimePoint PollMoment(long k) { return kStart + (k - 1) * kPollSlot; }
 
@@ -181,8 +187,8 @@ TEST(RoundWaits, ATickEndsOnTimeAfterOneWaitWhenNoKeyComes)
         round.Tick(2ms);  // the work is absorbed by the wait
         EXPECT_EQ(round.keys.waits - before, c.waits);
         const auto tick = c.polls * kPollSlot;
-        EXPECT_EQ(round.pumps[0], kStart + tick);
-        EXPECT_EQ(round.pumps[1], kStart + 2 * tick);
+        EXPECT_EQ(Us(round.pumps[0] - kStart), Us(tick));
+        EXPECT_EQ(Us(round.pumps[1] - kStart), Us(2 * tick));
     }
 }
 
@@ -193,7 +199,7 @@ TEST(RoundWaits, LateWakeUpsAndWorkDoNotStretchTheTicks)
     round.keys.lateWake = 60us;
     for (int t = 0; t < 20; ++t) round.Tick(t % 3 == 0 ? 5ms : 0ns);
     const auto average = (round.pumps.back() - round.pumps.front()) / 19;
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(average), 100000us);
+    EXPECT_EQ(Us(average), 100000);
 }
 
 TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
@@ -218,9 +224,9 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
         round.Tick();
         round.Tick(c.work);
         round.Tick();
-        EXPECT_EQ(round.pumps[1] - round.pumps[0], tick);
-        EXPECT_EQ(round.pumps[2] - round.pumps[1], c.next);
-        EXPECT_EQ(round.pumps[3] - round.pumps[2], c.then);
+        EXPECT_EQ(Us(round.pumps[1] - round.pumps[0]), Us(tick));
+        EXPECT_EQ(Us(round.pumps[2] - round.pumps[1]), Us(c.next));
+        EXPECT_EQ(Us(round.pumps[3] - round.pumps[2]), Us(c.then));
     }
 
     // Escape: the loop leaves after the tick's polls without a pump, and
@@ -230,13 +236,13 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
     const TimePoint pausedAt = TestClock::now();
     paused.keys.Fresh();
     for (long p = 0; p < 1000; ++p) paused.pacer.EndPoll(paused.keys);  // saw Escape: no pump
-    EXPECT_EQ(TestClock::now(), kStart + 2 * tick);
+    EXPECT_EQ(Us(TestClock::now() - kStart), Us(2 * tick));
     TestClock::t += 5s;
     const TimePoint resumed = TestClock::now();
     paused.Tick();
-    EXPECT_EQ(paused.pumps.back() - resumed, tick);
+    EXPECT_EQ(Us(paused.pumps.back() - resumed), Us(tick));
     paused.Tick();
-    EXPECT_EQ(paused.pumps.back() - paused.pumps[1], tick);
+    EXPECT_EQ(Us(paused.pumps.back() - paused.pumps[1]), Us(tick));
     EXPECT_EQ(paused.Seen(1), "1-1000");  // still held on resuming
     EXPECT_GT(resumed, pausedAt);
 }

@@ -273,9 +273,9 @@ void KeyState::AfterPump()
     ledger_.Expire(Clock::now());
 }
 
-void KeyState::SyncDisplay()
+void KeyState::FlushDisplay()
 {
-    if (x11_) x11_->Sync();
+    if (x11_) x11_->Flush();
 }
 
 int KeyState::IndexOfEvent(const QKeyEvent& key)

@@ -91,7 +91,7 @@ public:
     bool HasKeymap() const { return x11_ != nullptr; }
     void SetQueryInterval(std::chrono::nanoseconds interval) { throttle_.SetInterval(interval); }
     // Sends what is buffered for the X server (nothing off X11).
-    void SyncDisplay();
+    void FlushDisplay();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

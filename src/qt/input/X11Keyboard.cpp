@@ -44,6 +44,7 @@ struct X11Keyboard::Impl {
     KeyboardLayout layout;
     int group = 0;
     std::string groupName;
+    bool groupNamed = true;               // groupName is the active group's
     std::vector<std::vector<int>> codes;  // per game key, the keys that count
     std::array<int, KeyboardLayout::kKeyCodes> indexOf{};
     int generation = 0;  // how many times the keys were worked out
@@ -255,11 +256,10 @@ void X11Keyboard::Drain(Clock::time_point now)
     if (reload) {
         m.LoadLayout();  // also asks for the group the new mapping left
     } else if (group != m.group) {
+        // A group switch needs no round trip; its name, for the log only,
+        // is asked when the log shows it.
         m.group = group;
-        if (XkbDescPtr xkb = XkbAllocKeyboard()) {
-            m.LoadGroupName(xkb);
-            XkbFreeKeyboard(xkb, 0, True);
-        }
+        m.groupNamed = false;
     } else {
         return;
     }
@@ -342,6 +342,13 @@ int X11Keyboard::IndexOfKeycode(int keycode) const
 
 std::string X11Keyboard::Describe() const
 {
+    if (!impl_->groupNamed) {
+        impl_->groupNamed = true;
+        if (XkbDescPtr xkb = XkbAllocKeyboard()) {
+            impl_->LoadGroupName(xkb);
+            XkbFreeKeyboard(xkb, 0, True);
+        }
+    }
     std::ostringstream out;
     out << "group " << impl_->group + 1;
     if (!impl_->groupName.empty()) out << " (" << impl_->groupName << ")";
@@ -355,11 +362,13 @@ std::string X11Keyboard::Describe() const
     return out.str();
 }
 
-void X11Keyboard::Sync()
+void X11Keyboard::Flush()
 {
-    // A flush only writes: Qt's event thread alone reads its connection.
+    // Writes only, and waits for no answer: Qt's event thread alone reads
+    // its connection, and a server that no longer answers cannot hold the
+    // game at its exit.
     if (impl_->qtXcb) xcb_flush(impl_->qtXcb);
-    XSync(impl_->display, False);
+    XFlush(impl_->display);
 }
 
 #else
@@ -383,7 +392,7 @@ void X11Keyboard::Read(std::span<bool> down, std::span<std::uint32_t> press) con
 int X11Keyboard::IndexOfKeycode(int) const { return -1; }
 int X11Keyboard::Generation() const { return 0; }
 std::string X11Keyboard::Describe() const { return {}; }
-void X11Keyboard::Sync() {}
+void X11Keyboard::Flush() {}
 
 #endif
 

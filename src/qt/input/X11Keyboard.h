@@ -66,9 +66,9 @@ public:
     // The keys watched now, for the log: "group 2 (French): Left=113 ...".
     std::string Describe() const;
 
-    // Makes sure the server has handled every request of the game's own,
-    // and sends what Qt has buffered, without reading Qt's connection.
-    void Sync();
+    // Sends what is buffered for the server, the game's and Qt's (the
+    // windows hidden at exit), without reading Qt's connection.
+    void Flush();
 
 private:
     struct Impl;
