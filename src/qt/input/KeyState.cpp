@@ -192,8 +192,8 @@ void KeyState::Ask(Clock::time_point until)
     if (!answered && !unansweredSaid_) {
         unansweredSaid_ = true;
         qCInfo(lcPlatform,
-               "keys: the X server did not answer a keymap query within the tick; the round "
-               "goes on with the keys it read before");
+               "keys: the X server did not answer a keymap query in time; the round goes on "
+               "with the keys it read before");
     }
 }
 
