@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedClock.h"
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
 #include "qt/input/KeyHistory.h"
@@ -21,15 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct TestClock {
-    using rep = std::int64_t;
-    using period = std::nano;
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<TestClock>;
-    static constexpr bool is_steady = true;
-    static time_point now() { return t; }
-    static inline time_point t{};
-};
+using TestClock = ScriptedClock;
 using TimePoint = TestClock::time_point;
 using Edge = KeyTimeline<TestClock>::Edge;
 

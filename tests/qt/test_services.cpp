@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "ScriptedClock.h"
 #include "core/Game.h"
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
@@ -224,23 +225,6 @@ TEST_F(KeysTest, WithoutAKeymapALetterOfAnotherScriptIsTheGameLetterAtItsUsPlace
         EXPECT_TRUE(Poll().empty());
     }
 }
-
-// --- a clock the test moves (the pace itself: test_input.cpp)
-
-struct ScriptedClock {
-    using rep = std::int64_t;
-    using period = std::nano;
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<ScriptedClock>;
-    static constexpr bool is_steady = true;
-    // Every reading moves the clock on a little, as a busy-wait does.
-    static time_point now()
-    {
-        t += std::chrono::nanoseconds(50);
-        return t;
-    }
-    static inline time_point t{std::chrono::seconds(1)};
-};
 
 // --- the clock, random numbers and the decimal separator
 
