@@ -243,7 +243,7 @@ class Hunt:
             if (looks % 10 == 0 or now - self.ticks()[1] > 0.3) and self.boxes():
                 break
             if self.stopped(started):
-                tick = self.ticks()[0]
+                tick, since = self.ticks()
                 # A slow machine may hold a tick back for a while: a stop
                 # is a round that does not go on by itself.
                 while time.monotonic() - self.ticks()[1] < STOP_AFTER + SELF_RESUME:
@@ -254,7 +254,8 @@ class Hunt:
                     self.round_time += time.monotonic() - begun
                     self.keep_stop(tick)
                     return False
-                self.stalls.append(round(time.monotonic() - self.ticks()[1], 1))
+                if self.ticks()[0] != tick:
+                    self.stalls.append(round(self.ticks()[1] - since, 1))
             if now >= next_key and now >= quiet_until:
                 self.x("xdotool", "key", "--delay", "30", self.rng.choice(keys))
                 next_key = now + self.rng.uniform(0.1, 3)
