@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "platform/Texts.h"
+#include "qt/AppSetup.h"
 #include "qt/PlatformLog.h"
 
 namespace zz {
@@ -26,25 +26,6 @@ QString LanguageOf(const QString& name)
 QString Translate(const std::string& source)
 {
     return QCoreApplication::translate(kTextContext, source.c_str());
-}
-
-// Replaces a translator of ours installed by an earlier choice.
-void Install(QTranslator*& slot, QTranslator* next)
-{
-    if (slot) {
-        QCoreApplication::removeTranslator(slot);
-        delete slot;
-    }
-    slot = next;
-    if (slot) QCoreApplication::installTranslator(slot);
-}
-
-QTranslator* Load(const QString& file, const QString& dir)
-{
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (t->load(file, dir)) return t;
-    delete t;
-    return nullptr;
 }
 }  // namespace
 
@@ -70,17 +51,17 @@ QStringList CatalogueLanguages()
 
 QString InstallLanguage(const QStringList& uiLanguages)
 {
-    static QTranslator* game = nullptr;
-    static QTranslator* qt = nullptr;
     QString language = ChooseLanguage(uiLanguages, CatalogueLanguages());
-    QTranslator* catalogue = nullptr;
     if (language != kFrench) {
-        catalogue = Load(QStringLiteral("zigzard2_") + language, kCatalogueDir);
-        if (!catalogue) language = kFrench;  // French rather than a mixture
+        auto* catalogue = new QTranslator(QCoreApplication::instance());
+        if (catalogue->load(QStringLiteral("zigzard2_") + language, kCatalogueDir)) {
+            QCoreApplication::installTranslator(catalogue);
+        } else {
+            delete catalogue;
+            language = kFrench;  // French rather than a mixture
+        }
     }
-    Install(game, catalogue);
-    Install(qt, Load(QStringLiteral("qtbase_") + language,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    LoadQtTranslations(QLocale(language));
     current = language;
     qCInfo(lcPlatform, "language %s (UI languages %s)", qPrintable(language),
            qPrintable(uiLanguages.join(QLatin1Char(' '))));

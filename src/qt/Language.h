@@ -21,7 +21,7 @@ QStringList CatalogueLanguages();
 
 // Chooses the language for these UI languages and installs its catalogue
 // and Qt's own for it; French when a catalogue cannot be loaded. Returns the
-// language spoken from now on. Needs the application.
+// language spoken from now on. Once, with the application made.
 QString InstallLanguage(const QStringList& uiLanguages);
 
 // The language installed last ("fr" until then).

@@ -2,7 +2,8 @@
 // program does, and prints every text a player reads in them, one
 // "where: text" a line: the controls and menus of the main window, the
 // captions the game sets during a round, the rules window, the
-// presentation's title and the leaving dialog with its buttons. A caption
+// presentation's title, the leaving dialog with its buttons and a box
+// completed with a number. A caption
 // wider than its control, or a menu with one access key twice, adds a line
 // that starts with "CUT" or "KEY".
 // Usage: zz_language_probe (with LANG, LANGUAGE, QT_SCALE_FACTOR ... set)
@@ -157,7 +158,7 @@ int main(int argc, char** argv)
     for (const QAction* a : form.menuBar()->actions()) CheckMenu(a->menu());
 
     // The captions the game sets as it goes, at their widest.
-    ws.SetCaption(Ctl::Command1, ZZ_TR("Reprendre"));
+    ws.SetCaption(Ctl::Command1, "Reprendre");
     Say(QStringLiteral("Command1 paused"),
         qobject_cast<QAbstractButton*>(ws.Widget(Ctl::Command1))->text());
     CheckButton(QStringLiteral("Command1 paused"),
@@ -196,5 +197,8 @@ int main(int argc, char** argv)
     });
     answer.start(10);
     form.close();
+    // A box whose text the game completes with a number.
+    ws.MessageBox(WithNumber(kNextLevel, 3), "Passage de niveau :", MsgIcon::Information,
+                  MsgButtons::Ok);
     return 0;
 }
