@@ -7,7 +7,8 @@
 # and the program ends with status 0. Every window is found by its title in
 # the language of the run.
 # Usage: test_language_journey.sh <path-to-zigzard2> <build-dir>
-# Set ZZ_SHOTS_DIR to keep the screenshots (<language>-<window>.png).
+# Set ZZ_SHOTS_DIR to keep the screenshots (<language>-<window>.png), and
+# ZZ_SCALE=2 (with ZZ_SCREEN=2200x1600x24) to run it at 200 %.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 resources=$ZZ_HERE/../../resources
 
@@ -20,6 +21,7 @@ zz_start_display
 # rules | outcome titles | leaving | yes key
 while IFS='|' read -r -u 3 run ZZ_LANG ZZ_LANGUAGE presentation picture menu rules outcomes leaving yes; do
     zz_log "--- $run: LANG=$ZZ_LANG LANGUAGE=$ZZ_LANGUAGE"
+    [ "$ZZ_SCALE" = 1 ] || picture=${picture%.png}@${ZZ_SCALE}x.png
     zz_launch
     pres=$(zz_wait_window "$presentation" 30)
     until=$((SECONDS + 10))
@@ -30,7 +32,7 @@ while IFS='|' read -r -u 3 run ZZ_LANG ZZ_LANGUAGE presentation picture menu rul
     done
     keep "$pres" presentation
 
-    xdotool mousemove --window "$pres" 250 150 click 1
+    xdotool mousemove --window "$pres" $((250 * ZZ_SCALE)) $((150 * ZZ_SCALE)) click 1
     ZZ_FORM1=$(zz_wait_window 'Zigzard 2' 30)
     zz_wait_gone "$presentation"
     zz_form1_top
@@ -45,8 +47,9 @@ while IFS='|' read -r -u 3 run ZZ_LANG ZZ_LANGUAGE presentation picture menu rul
     zz_close_request "$rules_id"
     zz_wait_gone "$rules"
 
-    # A round left to itself ends with the outcome box.
-    zz_play
+    # A round left to itself ends with the outcome box: that box is what is
+    # checked here, not the round.
+    zz_click "${ZZ_JOUER[@]}"
     until [ -n "$(zz_boxes)" ]; do
         zz_running || zz_fail "$run: the game ended during the round"
         sleep 0.2
