@@ -46,8 +46,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${ZZ_DEB_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: block the other worms until they die")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Zigzard 2 is an arcade game for one or two players, in French. Up to eight
-coloured worms crawl over a board of 30 by 20 cells. A worm grows by one
+  "Zigzard 2 is an arcade game for one or two players, in French and English
+(as the desktop's language chooses). Up to eight coloured worms crawl over a
+board of 30 by 20 cells. A worm grows by one
 cell at every step while the cell ahead of it is free; when it is blocked,
 its tail retracts toward its head, and a worm that loses its last cell dies.
 One player steers the blue worm against the computer's worms, level after

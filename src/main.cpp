@@ -4,6 +4,7 @@
 
 #include "qt/AppSetup.h"
 #include "qt/DisplayCheck.h"
+#include "qt/Language.h"
 #include "qt/PresentationWindow.h"
 
 int main(int argc, char** argv)
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("zigzard2");
     QGuiApplication::setDesktopFileName(ZZ_APP_ID);
     zz::InitResources();
-    zz::LoadQtTranslations(QLocale());  // "Oui"/"Non" on a French desktop
+    zz::InstallLanguage(QLocale().uiLanguages());
     QApplication::setWindowIcon(zz::AppIcon());
 
     auto* presentation = new zz::PresentationWindow;

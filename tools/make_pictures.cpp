@@ -152,7 +152,7 @@ void PaintHead(QPainter& p, QRectF r, QColor c)
     p.fillRect(r.adjusted(in, in, -in, -in), c);
 }
 
-void PaintTitle(QPainter& p)
+void PaintTitle(QPainter& p, const QString& line)
 {
     // Night-blue backdrop.
     QLinearGradient sky(0, 0, 0, 300);
@@ -212,19 +212,23 @@ void PaintTitle(QPainter& p)
     small.setPixelSize(15);
     p.setFont(small);
     p.setPen(QColor(215, 228, 255));
-    p.drawText(
-        QRectF(0, 78, 500, 24), Qt::AlignCenter,
-        QString::fromUtf8("Jusqu'à huit serpents, un seul survivant \u2014 un jeu de Verdalon"));
+    p.drawText(QRectF(0, 78, 500, 24), Qt::AlignCenter, line);
 }
 
-QImage Title(int scale)
+// The line under the name, in French and in each language of a catalogue.
+const QString kTitleLineFr =
+    QString::fromUtf8("Jusqu'à huit serpents, un seul survivant \u2014 un jeu de Verdalon");
+const QString kTitleLineEn =
+    QString::fromUtf8("Up to eight snakes, only one survivor \u2014 a game by Verdalon");
+
+QImage Title(int scale, const QString& line)
 {
     QImage img(500 * scale, 300 * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(scale, scale);
-    PaintTitle(p);
+    PaintTitle(p, line);
     p.end();
     return img.convertToFormat(QImage::Format_RGB888);
 }
@@ -309,8 +313,10 @@ int main(int argc, char** argv)
     dir.mkpath("icons");
     bool ok = Save(Flame(1), dir.filePath("images/flame.png")) &&
               Save(Flame(2), dir.filePath("images/flame@2x.png")) &&
-              Save(Title(1), dir.filePath("images/title.png")) &&
-              Save(Title(2), dir.filePath("images/title@2x.png"));
+              Save(Title(1, kTitleLineFr), dir.filePath("images/title.png")) &&
+              Save(Title(2, kTitleLineFr), dir.filePath("images/title@2x.png")) &&
+              Save(Title(1, kTitleLineEn), dir.filePath("images/title_en.png")) &&
+              Save(Title(2, kTitleLineEn), dir.filePath("images/title_en@2x.png"));
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = ok && Save(Icon(size), dir.filePath(QString("icons/zigzard2-%1.png").arg(size)));
     return ok ? 0 : 1;

@@ -53,10 +53,14 @@
 #include <string>
 
 #include "core/Game.h"
+#include "platform/Texts.h"
 
 namespace zz {
 
 namespace {
+
+constexpr const char* kPlay = ZZ_TR("Jouer");
+constexpr const char* kResume = ZZ_TR("Reprendre");
 
 // Erases a worm's tail cell and gives it back to the board.
 void Retract(Game& g, int w)
@@ -112,7 +116,7 @@ void Game::Command1_Click()
     if (settingUpRound_) return;
 
     if (s.PauseAsked) {
-        ws.SetCaption(Ctl::Command1, "Jouer");
+        ws.SetCaption(Ctl::Command1, kPlay);
         ws.SetEnabled(Ctl::Command1, false);
         ws.SetEnabled(Ctl::mnupartie, false);
         PlayRound();
@@ -124,8 +128,8 @@ void Game::Command1_Click()
 
         if (s.OnePlayer) {
             ws.SetVisible(Ctl::Label1, true);
-            ws.SetCaption(Ctl::Label1, "il te reste " + std::to_string(s.Lives) + " vie" +
-                                           (s.Lives >= 2 ? "s" : ""));
+            ws.SetCaption(Ctl::Label1,
+                          WithNumber(s.Lives >= 2 ? kLivesLeftMany : kLivesLeftOne, s.Lives));
             ws.DoEvents();
         } else {
             ws.SetVisible(Ctl::Label1, false);
@@ -263,7 +267,7 @@ void Game::PlayRound()
         if (s.PauseAsked) {
             ws.SetEnabled(Ctl::mnupartie, true);
             ws.SetEnabled(Ctl::Command1, true);
-            ws.SetCaption(Ctl::Command1, "Reprendre");
+            ws.SetCaption(Ctl::Command1, kResume);
             ws.SetFocus(Ctl::Command1);
             return;
         }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/Texts.h"
+
 namespace zz {
 
 enum class Ctl : int {
@@ -88,8 +90,8 @@ struct CtlSpec {
     Ctl parent;    // the menu that holds a menu item; Ctl::Count for top level
 };
 
-inline constexpr std::string_view kLabel7Caption =
-    "rapide                                                                   lent";
+inline constexpr TextView kLabel7Caption =
+    ZZ_TR("rapide                                                                   lent");
 
 // Speed bar: lower end 500 so that every tick polls the keyboard.
 inline constexpr int kScrollMin = 500;
@@ -102,61 +104,61 @@ inline constexpr int kForm1ClientWidth = 661;
 inline constexpr int kForm1ClientHeight = 533;
 
 // clang-format off
-inline constexpr std::array<CtlSpec, kCtlCount> kControls{{
-    {Ctl::Check1,   "Check1",   CtlKind::CheckBox,     "Mode Inversion Actif", 80, 512, 129, 13,  9, true,  0, false, Ctl::Count},
-    {Ctl::Check2,   "Check2",   CtlKind::CheckBox,     "Mode Murs Actif",     296, 512, 105, 13, 12, true,  0, false, Ctl::Count},
-    {Ctl::Check3,   "Check3",   CtlKind::CheckBox,     "Mode feu Actif",      480, 512, 161, 13, 13, true,  0, false, Ctl::Count},
+inline constexpr TextTable<CtlSpec, kCtlCount> kControls{{
+    {Ctl::Check1,   "Check1",   CtlKind::CheckBox,     ZZ_TR("Mode Inversion Actif"), 80, 512, 129, 13,  9, true,  0, false, Ctl::Count},
+    {Ctl::Check2,   "Check2",   CtlKind::CheckBox,     ZZ_TR("Mode Murs Actif"),     296, 512, 105, 13, 12, true,  0, false, Ctl::Count},
+    {Ctl::Check3,   "Check3",   CtlKind::CheckBox,     ZZ_TR("Mode feu Actif"),      480, 512, 161, 13, 13, true,  0, false, Ctl::Count},
     {Ctl::Label3,   "Label3",   CtlKind::Label,        "",                    480,   0,  49, 25, 10, false, 0, false, Ctl::Count},
     {Ctl::Label4,   "Label4",   CtlKind::Label,        "",                    544,   0,  49, 25, 11, false, 0, false, Ctl::Count},
     {Ctl::Label8,   "Label8",   CtlKind::Label,        "",                    608,   0,  49, 25, 14, true,  0, false, Ctl::Count},
     {Ctl::Picture1, "Picture1", CtlKind::Surface,      "",                     30,  30, 600, 400,  7, true,  0, false, Ctl::Count},
-    {Ctl::Label5,   "Label5",   CtlKind::Label,        "Le vert a les touches Q,S,D et Z", 24, 456, 153, 17, 1, true, 0, false, Ctl::Count},
-    {Ctl::Label6,   "Label6",   CtlKind::Label,        "Le bleu a les fleches", 24, 480, 169, 17,  2, true,  0, false, Ctl::Count},
-    {Ctl::Option1,  "Option1",  CtlKind::OptionButton, "1 joueur",            216, 456,  65, 17,  3, true,  1, false, Ctl::Count},
-    {Ctl::Option2,  "Option2",  CtlKind::OptionButton, "2 joueurs",           216, 480,  65, 17,  4, true,  0, false, Ctl::Count},
-    {Ctl::Command1, "Command1", CtlKind::PushButton,   "Jouer",               288, 464,  89, 33,  0, true,  0, false, Ctl::Count},
+    {Ctl::Label5,   "Label5",   CtlKind::Label,        ZZ_TR("Le vert a les touches Q,S,D et Z"), 24, 456, 153, 17, 1, true, 0, false, Ctl::Count},
+    {Ctl::Label6,   "Label6",   CtlKind::Label,        ZZ_TR("Le bleu a les fleches"), 24, 480, 169, 17,  2, true,  0, false, Ctl::Count},
+    {Ctl::Option1,  "Option1",  CtlKind::OptionButton, ZZ_TR("1 joueur"),            216, 456,  65, 17,  3, true,  1, false, Ctl::Count},
+    {Ctl::Option2,  "Option2",  CtlKind::OptionButton, ZZ_TR("2 joueurs"),           216, 480,  65, 17,  4, true,  0, false, Ctl::Count},
+    {Ctl::Command1, "Command1", CtlKind::PushButton,   ZZ_TR("Jouer"),               288, 464,  89, 33,  0, true,  0, false, Ctl::Count},
     {Ctl::Label7,   "Label7",   CtlKind::Label,        kLabel7Caption,        400, 464, 249, 17,  6, true,  0, false, Ctl::Count},
     {Ctl::HScroll1, "HScroll1", CtlKind::ScrollBar,    "",                    392, 480, 257, 17,  5, true, kScrollStart, false, Ctl::Count},
     {Ctl::Label1,   "Label1",   CtlKind::Label,        "",                    496, 456,  73, 17,  8, false, 0, false, Ctl::Count},
 
-    {Ctl::mnupartie,  "mnupartie",  CtlKind::Menu,     "&Partie",           0,0,0,0, -1, true, 0, false, Ctl::Count},
-    {Ctl::mnunewgame, "mnunewgame", CtlKind::MenuItem, "&Nouvelle Partie",  0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
-    {Ctl::mnurules,   "mnurules",   CtlKind::MenuItem, "&Règles",           0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
-    {Ctl::mnuquit,    "mnuquit",    CtlKind::MenuItem, "&Quitter",          0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
+    {Ctl::mnupartie,  "mnupartie",  CtlKind::Menu,     ZZ_TR("&Partie"),           0,0,0,0, -1, true, 0, false, Ctl::Count},
+    {Ctl::mnunewgame, "mnunewgame", CtlKind::MenuItem, ZZ_TR("&Nouvelle Partie"),  0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
+    {Ctl::mnurules,   "mnurules",   CtlKind::MenuItem, ZZ_TR("&Règles"),           0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
+    {Ctl::mnuquit,    "mnuquit",    CtlKind::MenuItem, ZZ_TR("&Quitter"),          0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
 
-    {Ctl::mnuterrain,  "mnuterrain",  CtlKind::Menu,     "&Terrain",   0,0,0,0, -1, true, 0, false, Ctl::Count},
-    {Ctl::mnuterrain0, "mnuterrain0", CtlKind::MenuItem, "Sans murs",  0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
-    {Ctl::mnuterrain1, "mnuterrain1", CtlKind::MenuItem, "Damier",     0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
-    {Ctl::mnuterrain2, "mnuterrain2", CtlKind::MenuItem, "Carré",      0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
-    {Ctl::mnuterrain3, "mnuterrain3", CtlKind::MenuItem, "Croix",      0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
+    {Ctl::mnuterrain,  "mnuterrain",  CtlKind::Menu,     ZZ_TR("&Terrain"),   0,0,0,0, -1, true, 0, false, Ctl::Count},
+    {Ctl::mnuterrain0, "mnuterrain0", CtlKind::MenuItem, ZZ_TR("Sans murs"),  0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
+    {Ctl::mnuterrain1, "mnuterrain1", CtlKind::MenuItem, ZZ_TR("Damier"),     0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
+    {Ctl::mnuterrain2, "mnuterrain2", CtlKind::MenuItem, ZZ_TR("Carré"),      0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
+    {Ctl::mnuterrain3, "mnuterrain3", CtlKind::MenuItem, ZZ_TR("Croix"),      0,0,0,0, -1, true, 0, false, Ctl::mnuterrain},
 
-    {Ctl::mnuniveau, "mnuniveau", CtlKind::Menu,     "&Niveau",         0,0,0,0, -1, true, 0, false, Ctl::Count},
-    {Ctl::mnudubic,  "mnudubic",  CtlKind::MenuItem, "Facile",          0,0,0,0, -1, true, 0, true,  Ctl::mnuniveau},
-    {Ctl::mnuhard,   "mnuhard",   CtlKind::MenuItem, "Tres difficile",  0,0,0,0, -1, true, 0, false, Ctl::mnuniveau},
-    {Ctl::mnuzarbi,  "mnuzarbi",  CtlKind::MenuItem, "Bizarre",         0,0,0,0, -1, true, 0, false, Ctl::mnuniveau},
+    {Ctl::mnuniveau, "mnuniveau", CtlKind::Menu,     ZZ_TR("&Niveau"),         0,0,0,0, -1, true, 0, false, Ctl::Count},
+    {Ctl::mnudubic,  "mnudubic",  CtlKind::MenuItem, ZZ_TR("Facile"),          0,0,0,0, -1, true, 0, true,  Ctl::mnuniveau},
+    {Ctl::mnuhard,   "mnuhard",   CtlKind::MenuItem, ZZ_TR("Tres difficile"),  0,0,0,0, -1, true, 0, false, Ctl::mnuniveau},
+    {Ctl::mnuzarbi,  "mnuzarbi",  CtlKind::MenuItem, ZZ_TR("Bizarre"),         0,0,0,0, -1, true, 0, false, Ctl::mnuniveau},
 
-    {Ctl::mnuchangg, "mnuchangg", CtlKind::Menu, "&Modes", 0,0,0,0, -1, true, 0, false, Ctl::Count},
+    {Ctl::mnuchangg, "mnuchangg", CtlKind::Menu, ZZ_TR("&Modes"), 0,0,0,0, -1, true, 0, false, Ctl::Count},
 
-    {Ctl::mnuinvers,  "mnuinvers",  CtlKind::Menu,     "&Inversion",           0,0,0,0, -1, true, 0, false, Ctl::mnuchangg},
-    {Ctl::mnufive,    "mnufive",    CtlKind::MenuItem, "Toutes les 5s",        0,0,0,0, -1, true, 0, false, Ctl::mnuinvers},
-    {Ctl::mnuten,     "mnuten",     CtlKind::MenuItem, "Toutes les 10s",       0,0,0,0, -1, true, 0, true,  Ctl::mnuinvers},
-    {Ctl::mnufifteen, "mnufifteen", CtlKind::MenuItem, "Toutes les 15s",       0,0,0,0, -1, true, 0, false, Ctl::mnuinvers},
-    {Ctl::mnusettime, "mnusettime", CtlKind::MenuItem, "Afficher le compteur", 0,0,0,0, -1, true, 0, false, Ctl::mnuinvers},
+    {Ctl::mnuinvers,  "mnuinvers",  CtlKind::Menu,     ZZ_TR("&Inversion"),           0,0,0,0, -1, true, 0, false, Ctl::mnuchangg},
+    {Ctl::mnufive,    "mnufive",    CtlKind::MenuItem, ZZ_TR("Toutes les 5s"),        0,0,0,0, -1, true, 0, false, Ctl::mnuinvers},
+    {Ctl::mnuten,     "mnuten",     CtlKind::MenuItem, ZZ_TR("Toutes les 10s"),       0,0,0,0, -1, true, 0, true,  Ctl::mnuinvers},
+    {Ctl::mnufifteen, "mnufifteen", CtlKind::MenuItem, ZZ_TR("Toutes les 15s"),       0,0,0,0, -1, true, 0, false, Ctl::mnuinvers},
+    {Ctl::mnusettime, "mnusettime", CtlKind::MenuItem, ZZ_TR("Afficher le compteur"), 0,0,0,0, -1, true, 0, false, Ctl::mnuinvers},
 
-    {Ctl::mnuwalls, "mnuwalls", CtlKind::Menu,     "&Murs",                0,0,0,0, -1, true, 0, false, Ctl::mnuchangg},
-    {Ctl::mnu5w,    "mnu5w",    CtlKind::MenuItem, "Toutes les 5s",        0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
-    {Ctl::mnu10w,   "mnu10w",   CtlKind::MenuItem, "Toutes les 10s",       0,0,0,0, -1, true, 0, true,  Ctl::mnuwalls},
-    {Ctl::mnu15w,   "mnu15w",   CtlKind::MenuItem, "Toutes les 15s",       0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
-    {Ctl::mnuwtime, "mnuwtime", CtlKind::MenuItem, "Afficher le compteur", 0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
-    {Ctl::mnudecal,         "mnudecal",         CtlKind::Menu,     "Décalage",  0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
-    {Ctl::mnuchangealea,    "mnuchangealea",    CtlKind::MenuItem, "Aléatoire", 0,0,0,0, -1, true, 0, true,  Ctl::mnudecal},
-    {Ctl::mnuchangeregular, "mnuchangeregular", CtlKind::MenuItem, "Régulier",  0,0,0,0, -1, true, 0, false, Ctl::mnudecal},
+    {Ctl::mnuwalls, "mnuwalls", CtlKind::Menu,     ZZ_TR("&Murs"),                0,0,0,0, -1, true, 0, false, Ctl::mnuchangg},
+    {Ctl::mnu5w,    "mnu5w",    CtlKind::MenuItem, ZZ_TR("Toutes les 5s"),        0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
+    {Ctl::mnu10w,   "mnu10w",   CtlKind::MenuItem, ZZ_TR("Toutes les 10s"),       0,0,0,0, -1, true, 0, true,  Ctl::mnuwalls},
+    {Ctl::mnu15w,   "mnu15w",   CtlKind::MenuItem, ZZ_TR("Toutes les 15s"),       0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
+    {Ctl::mnuwtime, "mnuwtime", CtlKind::MenuItem, ZZ_TR("Afficher le compteur"), 0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
+    {Ctl::mnudecal,         "mnudecal",         CtlKind::Menu,     ZZ_TR("Décalage"),  0,0,0,0, -1, true, 0, false, Ctl::mnuwalls},
+    {Ctl::mnuchangealea,    "mnuchangealea",    CtlKind::MenuItem, ZZ_TR("Aléatoire"), 0,0,0,0, -1, true, 0, true,  Ctl::mnudecal},
+    {Ctl::mnuchangeregular, "mnuchangeregular", CtlKind::MenuItem, ZZ_TR("Régulier"),  0,0,0,0, -1, true, 0, false, Ctl::mnudecal},
 
-    {Ctl::mnumodfire, "mnumodfire", CtlKind::Menu,     "&Feu",                 0,0,0,0, -1, true, 0, false, Ctl::mnuchangg},
-    {Ctl::mnuf5f,     "mnuf5f",     CtlKind::MenuItem, "Toutes les 5s",        0,0,0,0, -1, true, 0, false, Ctl::mnumodfire},
-    {Ctl::mnuf10f,    "mnuf10f",    CtlKind::MenuItem, "Toutes les 10s",       0,0,0,0, -1, true, 0, true,  Ctl::mnumodfire},
-    {Ctl::mnuf15f,    "mnuf15f",    CtlKind::MenuItem, "Toutes les 15s",       0,0,0,0, -1, true, 0, false, Ctl::mnumodfire},
-    {Ctl::mnuftime,   "mnuftime",   CtlKind::MenuItem, "Afficher le compteur", 0,0,0,0, -1, true, 0, true,  Ctl::mnumodfire},
+    {Ctl::mnumodfire, "mnumodfire", CtlKind::Menu,     ZZ_TR("&Feu"),                 0,0,0,0, -1, true, 0, false, Ctl::mnuchangg},
+    {Ctl::mnuf5f,     "mnuf5f",     CtlKind::MenuItem, ZZ_TR("Toutes les 5s"),        0,0,0,0, -1, true, 0, false, Ctl::mnumodfire},
+    {Ctl::mnuf10f,    "mnuf10f",    CtlKind::MenuItem, ZZ_TR("Toutes les 10s"),       0,0,0,0, -1, true, 0, true,  Ctl::mnumodfire},
+    {Ctl::mnuf15f,    "mnuf15f",    CtlKind::MenuItem, ZZ_TR("Toutes les 15s"),       0,0,0,0, -1, true, 0, false, Ctl::mnumodfire},
+    {Ctl::mnuftime,   "mnuftime",   CtlKind::MenuItem, ZZ_TR("Afficher le compteur"), 0,0,0,0, -1, true, 0, true,  Ctl::mnumodfire},
 }};
 // clang-format on
 

@@ -33,9 +33,10 @@ void ChoosePlatform();
 // Registers the pictures compiled into the window library.
 void InitResources();
 
-// Installs Qt's translations for the locale (stock button captions such as
-// "&Oui"/"&Non"). Returns the installed translator, owned by the
-// application, or null when Qt has none for the locale.
+// Installs Qt's translations for the locale (stock texts such as the
+// scroll bar's menu), for the language the game speaks. Returns the
+// installed translator, owned by the application, or null when Qt has none
+// for the locale.
 QTranslator* LoadQtTranslations(const QLocale& locale);
 
 // The window icon in every size it is drawn in.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "qt/CaptionLabel.h"
+#include "qt/Language.h"
 #include "qt/QtWindowServices.h"
 #include "qt/SessionEnd.h"
 #include "qt/SurfaceWidget.h"
@@ -100,7 +101,7 @@ void Form1Window::BuildControls()
         QWidget* w = nullptr;
         switch (place.kind) {
             case CtlKind::CheckBox: {
-                auto* box = new QCheckBox(Text(place.caption), client);
+                auto* box = new QCheckBox(GameText(place.caption), client);
                 box->setChecked(place.value == 1);
                 box->setStyle(compactStyle_);
                 connect(box, &QCheckBox::clicked, this, [this, c] { game_->Click(c); });
@@ -109,7 +110,7 @@ void Form1Window::BuildControls()
                 break;
             }
             case CtlKind::OptionButton: {
-                auto* option = new QRadioButton(Text(place.caption), client);
+                auto* option = new QRadioButton(GameText(place.caption), client);
                 option->setChecked(place.value == 1);
                 option->setStyle(compactStyle_);
                 connect(option, &QRadioButton::clicked, this, [this, c] { game_->Click(c); });
@@ -118,7 +119,7 @@ void Form1Window::BuildControls()
                 break;
             }
             case CtlKind::PushButton: {
-                auto* button = new QPushButton(Text(place.caption), client);
+                auto* button = new QPushButton(GameText(place.caption), client);
                 // Return presses the button that has the focus, as Space does.
                 button->setAutoDefault(true);
                 connect(button, &QPushButton::clicked, this, [this, c] { game_->Click(c); });
@@ -137,7 +138,7 @@ void Form1Window::BuildControls()
             }
             case CtlKind::Label: {
                 auto* label = new CaptionLabel(client);
-                label->setText(Text(place.caption));
+                label->setText(GameText(place.caption));
                 OnWindowColour(label);
                 label->setAutoFillBackground(false);  // it fills behind its caption only
                 w = label;
@@ -182,14 +183,14 @@ void Form1Window::BuildMenus()
         QMenu* parentMenu =
             place.parent == Ctl::Count ? nullptr : menus[static_cast<std::size_t>(place.parent)];
         if (place.kind == CtlKind::Menu) {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(Text(place.caption))
-                                     : menuBar()->addMenu(Text(place.caption));
+            QMenu* menu = parentMenu ? parentMenu->addMenu(GameText(place.caption))
+                                     : menuBar()->addMenu(GameText(place.caption));
             menu->setObjectName(Text(place.name));
             menus[static_cast<std::size_t>(c)] = menu;
             services_->Bind(c, menu);
             continue;
         }
-        QAction* item = parentMenu->addAction(Text(place.caption));
+        QAction* item = parentMenu->addAction(GameText(place.caption));
         item->setObjectName(Text(place.name));
         services_->Bind(c, item);
         services_->SetChecked(c, place.checked);

@@ -1,5 +1,7 @@
 #include "qt/PresentationWindow.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -9,16 +11,27 @@
 
 #include "qt/AppSetup.h"
 #include "qt/Form1Window.h"
+#include "qt/Language.h"
 
 namespace zz {
 
+namespace {
+// The picture's line under the name is in the player's language where
+// there is a picture for it: title_en.png beside the French title.png.
+QString TitlePicture(const QString& scale)
+{
+    const QString own = QStringLiteral(":/images/title_%1%2.png").arg(CurrentLanguage(), scale);
+    return QFile::exists(own) ? own : QStringLiteral(":/images/title%1.png").arg(scale);
+}
+}  // namespace
+
 PresentationWindow::PresentationWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      picture_(":/images/title.png"),
-      picture2x_(":/images/title@2x.png")
+      picture_(TitlePicture(QString())),
+      picture2x_(TitlePicture(QStringLiteral("@2x")))
 {
     setObjectName(QString::fromUtf8("formdébut"));
-    setWindowTitle(QString::fromUtf8("Présentation"));
+    setWindowTitle(QCoreApplication::translate("zz", "Présentation"));
     setFixedSize(500, 300);
     setCursor(Qt::PointingHandCursor);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

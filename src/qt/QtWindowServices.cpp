@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "qt/Flame.h"
+#include "qt/Language.h"
 #include "qt/PlatformLog.h"
 #include "qt/RulesWindow.h"
 #include "qt/SurfaceWidget.h"
@@ -26,15 +27,10 @@ namespace zz {
 namespace {
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-QString ToQString(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // A carriage return starts a new line in a label.
 QString LabelText(const std::string& s)
 {
-    QString t = ToQString(s);
+    QString t = GameText(s);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
@@ -88,13 +84,13 @@ void QtWindowServices::SetCaption(Ctl c, const std::string& text)
     Handle& h = At(c);
     h.caption = text;
     if (h.menu)
-        h.menu->setTitle(ToQString(text));
+        h.menu->setTitle(GameText(text));
     else if (h.action)
-        h.action->setText(ToQString(text));
+        h.action->setText(GameText(text));
     else if (auto* label = qobject_cast<QLabel*>(h.widget))
         label->setText(LabelText(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(h.widget))
-        button->setText(ToQString(text));
+        button->setText(GameText(text));
 }
 
 std::string QtWindowServices::Caption(Ctl c) const { return At(c).caption; }
@@ -237,12 +233,16 @@ MsgResult QtWindowServices::MessageBox(const std::string& text, const std::strin
                                     : icon == MsgIcon::Information ? QMessageBox::Information
                                                                    : QMessageBox::Question;
     const bool yesNo = buttons == MsgButtons::YesNo;
-    QMessageBox box(qicon, ToQString(title), ToQString(text),
+    QMessageBox box(qicon, GameText(title), GameText(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent_);
     box.setTextFormat(Qt::PlainText);
     if (yesNo) {
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(YesText());
+        box.button(QMessageBox::No)->setText(NoText());
+    } else {
+        box.button(QMessageBox::Ok)->setText(OkText());
     }
     const int answer = box.exec();
     if (!yesNo) return MsgResult::Ok;

@@ -1,12 +1,14 @@
 #include "qt/RulesWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
 
 #include "qt/AppSetup.h"
+#include "qt/Language.h"
 #include "shell/RulesText.h"
 
 namespace zz {
@@ -26,7 +28,7 @@ RulesWindow::RulesWindow(QWidget* parent)
 {
     setObjectName("Form2");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Règles"));
+    setWindowTitle(QCoreApplication::translate("zz", "Règles"));
     setFixedSize(584, 435);
 
     Label1 = new QLabel(this);
@@ -53,7 +55,7 @@ RulesWindow::RulesWindow(QWidget* parent)
 void RulesWindow::Form_Load()
 {
     // The text keeps its carriage returns; the label breaks lines on '\n'.
-    QString text = QString::fromUtf8(kRulesText.data(), static_cast<qsizetype>(kRulesText.size()));
+    QString text = GameText(kRulesText);
     text.replace(QChar('\r'), QChar('\n'));
     Label1->setText(text);
 }

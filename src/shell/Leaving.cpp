@@ -1,7 +1,18 @@
 // The "Partie" menu and the leaving dialog.
 #include "core/Game.h"
+#include "platform/Texts.h"
 
 namespace zz {
+
+namespace {
+constexpr const char* kReallyLeave =
+    ZZ_TR("Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?");
+constexpr const char* kBadPlayer = ZZ_TR("Mauvais joueur !");
+constexpr const char* kMadeBy = ZZ_TR("Ce super jeu a été fait par Verdalon.");
+constexpr const char* kGameName = "Zigzard";  // a name: the same in every language
+constexpr const char* kGoodLad = ZZ_TR("C'est bien fiston.");
+constexpr const char* kLongLive = ZZ_TR("Vive Zigzard 2 !");
+}  // namespace
 
 void Game::mnunewgame_Click() { ResetGame(); }
 
@@ -10,14 +21,12 @@ void Game::mnurules_Click() { ws.ShowRules(); }
 std::int16_t Game::Form_QueryUnload()
 {
     const MsgResult answer =
-        ws.MessageBox("Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?",
-                      "Mauvais joueur !", MsgIcon::Question, MsgButtons::YesNo);
+        ws.MessageBox(kReallyLeave, kBadPlayer, MsgIcon::Question, MsgButtons::YesNo);
     if (answer == MsgResult::Yes) {
-        ws.MessageBox("Ce super jeu a été fait par Verdalon.", "Zigzard", MsgIcon::Information,
-                      MsgButtons::Ok);
+        ws.MessageBox(kMadeBy, kGameName, MsgIcon::Information, MsgButtons::Ok);
         ws.EndProgram();
     }
-    ws.MessageBox("C'est bien fiston.", "Vive Zigzard 2 !", MsgIcon::Information, MsgButtons::Ok);
+    ws.MessageBox(kGoodLad, kLongLive, MsgIcon::Information, MsgButtons::Ok);
     return 1;
 }
 

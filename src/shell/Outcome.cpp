@@ -2,10 +2,29 @@
 #include <string>
 
 #include "core/Game.h"
+#include "platform/Texts.h"
 
 namespace zz {
 
 namespace {
+
+constexpr const char* kGameOver = ZZ_TR("fin du jeu :");
+constexpr const char* kPlayerWins = ZZ_TR("Le joueur gagne :");
+constexpr const char* kBeginnersLuck =
+    ZZ_TR("C'est la chance du débutant. Essaye au niveau difficile pour voir !");
+constexpr const char* kComputerWins = ZZ_TR("L'ordinateur a encore gagné !");
+constexpr const char* kBlueWins = ZZ_TR("Le joueur bleu, qui a les fleches, gagne !");
+constexpr const char* kGreenWins = ZZ_TR("Le joueur vert, qui a les lettres, gagne !");
+constexpr const char* kYouWin = ZZ_TR(
+    "Toi ! Gagner ? Ca m'étonnerais beaucoup ! Mais tu vas vite comprendre que tu "
+    "n'auras pas toujours autant de chance...");
+constexpr const char* kComputerWinsAgain = ZZ_TR("L'ordinateur a encore gagné ! Et oui !");
+constexpr const char* kLost = ZZ_TR("Per      du :");
+constexpr const char* kNearlyThere = ZZ_TR("Comme c'est dommage, tu as failli terminer le jeu !");
+constexpr const char* kFinished = ZZ_TR("Bravo, tu as fini le jeu !");
+constexpr const char* kCongratulations = ZZ_TR("Félicitations :");
+constexpr const char* kLevelUp = ZZ_TR("Passage de niveau :");
+constexpr const char* kPlay = ZZ_TR("Jouer");
 
 void BetweenRounds(WindowServices& ws)
 {
@@ -24,27 +43,25 @@ bool Game::ShowRoundResult()
         if (s.Alive[w]) survivor = w;
     const bool won = s.OnePlayer && survivor == 1;
 
-    const char* title = "fin du jeu :";
+    const char* title = kGameOver;
     const char* text = nullptr;
     if (s.OnePlayer && s.WormCount == 2 && survivor == 1) {
-        title = "Le joueur gagne :";
-        text = "C'est la chance du débutant. Essaye au niveau difficile pour voir !";
+        title = kPlayerWins;
+        text = kBeginnersLuck;
     } else if (s.OnePlayer && s.WormCount == 2 && survivor == 2) {
-        text = "L'ordinateur a encore gagné !";
+        text = kComputerWins;
     } else if (!s.OnePlayer && s.WormCount == 2 && survivor == 1) {
-        text = "Le joueur bleu, qui a les fleches, gagne !";
+        text = kBlueWins;
     } else if (!s.OnePlayer && s.WormCount == 2 && survivor == 2) {
-        text = "Le joueur vert, qui a les lettres, gagne !";
+        text = kGreenWins;
     } else if (survivor == 1) {
-        title = "Le joueur gagne :";
-        text =
-            "Toi ! Gagner ? Ca m'étonnerais beaucoup ! Mais tu vas vite comprendre que tu "
-            "n'auras pas toujours autant de chance...";
+        title = kPlayerWins;
+        text = kYouWin;
     } else if (s.WormCount < kMaxWorms) {
-        text = "L'ordinateur a encore gagné ! Et oui !";
+        text = kComputerWinsAgain;
     } else {
-        title = "Per      du :";
-        text = "Comme c'est dommage, tu as failli terminer le jeu !";
+        title = kLost;
+        text = kNearlyThere;
     }
     ws.MessageBox(text, title, MsgIcon::Exclamation, MsgButtons::Ok);
     return won;
@@ -54,16 +71,14 @@ void Game::EndRound()
 {
     const bool won = ShowRoundResult();
     if (won && s.WormCount >= kMaxWorms) {
-        ws.MessageBox("Bravo, tu as fini le jeu !", "Félicitations :", MsgIcon::Information,
-                      MsgButtons::Ok);
+        ws.MessageBox(kFinished, kCongratulations, MsgIcon::Information, MsgButtons::Ok);
         ResetGame();
         return;
     }
     if (won) {
         // The number shown is the level to come: one computer worm more.
-        ws.MessageBox(
-            "Appuie sur Jouer pour passer au niveau " + std::to_string(s.WormCount) + " !",
-            "Passage de niveau :", MsgIcon::Information, MsgButtons::Ok);
+        ws.MessageBox(WithNumber(kNextLevel, s.WormCount), kLevelUp, MsgIcon::Information,
+                      MsgButtons::Ok);
         ++s.WormCount;
         BetweenRounds(ws);
         return;
@@ -85,7 +100,7 @@ void Game::ResetGame()
     s.WormCount = 2;
     s.Lives = 4;
     s.PauseAsked = false;
-    ws.SetCaption(Ctl::Command1, "Jouer");
+    ws.SetCaption(Ctl::Command1, kPlay);
     BuildTerrain(s.Terrain);
     ws.SetFocus(Ctl::Command1);
 }

@@ -25,6 +25,9 @@ check_desktop() {
         grep -qxF "$line" "$desktop" || fail "$desktop lacks '$line'"
     done
     grep -q '^Comment=.*serpents' "$desktop" || fail "no French comment in $desktop"
+    for line in 'Name\[en\]=Zigzard 2' 'GenericName\[en\]=.' 'Comment\[en\]=.*snakes' 'Keywords\[en\]=.*snake'; do
+        grep -q "^$line" "$desktop" || fail "no English '${line//\\/}' in $desktop"
+    done
 }
 
 # check_metainfo FILE ID VERSION: valid for appstreamcli, named after the
@@ -77,11 +80,12 @@ check_manpage() {
         fail "man --warnings warns about $page (above)"
     fi
     rm -f "$warnings"
-    phrases=('ZIGZARD2(6)' '1 joueur' '2 joueurs' 'Q, S, D, Z' 'Inversion' 'Murs' 'Feu'
-        'Sans murs, Damier, Carré')
+    phrases=('ZIGZARD2(6)' 'Q, S, D, Z' 'LANGUAGE=fr zigzard2')
     case $lang in
-        fr) phrases+=('NOM' 'zigzard2 - jeu d' 'TOUCHES' 'Flèches' 'Échap') ;;
-        en) phrases+=('NAME' 'zigzard2 - arcade game' 'KEYS' 'Arrow keys' 'Escape') ;;
+        fr) phrases+=('NOM' 'zigzard2 - jeu d' 'TOUCHES' 'Flèches' 'Échap' '1 joueur' '2 joueurs'
+            'Inversion' 'Murs' 'Feu' 'Sans murs, Damier, Carré' 'LANGUE') ;;
+        en) phrases+=('NAME' 'zigzard2 - arcade game' 'KEYS' 'Arrow keys' 'Escape' '1 player'
+            '2 players' 'Swap' 'Moving walls' 'Fire' 'No walls, Checkerboard, Square' 'LANGUAGE') ;;
     esac
     for phrase in "${phrases[@]}"; do
         grep -qF -- "$phrase" <<<"$text" || fail "$page does not say '$phrase'"

@@ -8,7 +8,7 @@ build=$2
 version=$3
 need cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev lintian:lintian file:file \
     desktop-file-validate:desktop-file-utils appstreamcli:appstream man:man-db \
-    groff:groff-base python3:python3
+    groff:groff-base python3:python3 strings:binutils
 
 # Tags lintian may give that a package made by cpack cannot avoid:
 # - initial-upload-closes-no-bugs: this package is not uploaded to Debian,
@@ -69,6 +69,11 @@ dpkg-deb -x "$deb" "$work/root"
 root=$work/root
 file "$root/usr/games/zigzard2" | grep -q 'ELF .*, stripped' ||
     fail "/usr/games/zigzard2 is not a stripped ELF program: $(file -b "$root/usr/games/zigzard2")"
+# The English catalogue is compiled into the program (its texts are UTF-16, big-endian).
+strings -eb "$root/usr/games/zigzard2" | grep -qxF 'zigzard2_en.qm' ||
+    fail "/usr/games/zigzard2 carries no English catalogue (zigzard2_en.qm)"
+strings -eb "$root/usr/games/zigzard2" | grep -qF 'Sore loser!' ||
+    fail "/usr/games/zigzard2 carries no English texts"
 check_desktop "$root/usr/share/applications/$id.desktop" /usr/games/zigzard2
 check_metainfo "$root/usr/share/metainfo/$id.metainfo.xml" "$id" "$version"
 check_manpage "$root/usr/share/man/man6/zigzard2.6.gz" fr

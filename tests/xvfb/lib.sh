@@ -197,11 +197,13 @@ zz_in_run_dir() {
 }
 
 # Starts the program (the game unless given: a command and its arguments)
-# in French on the display; sets ZZ_GAME_PID.
+# in French on the display (or with LANG and LANGUAGE from ZZ_LANG and
+# ZZ_LANGUAGE); sets ZZ_GAME_PID.
 zz_launch() {
     [ "$#" -gt 0 ] || set -- "$ZZ_GAME"
     zz_new_run "$1"
-    (zz_in_run_dir env LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL='' QT_QPA_PLATFORM=xcb \
+    (zz_in_run_dir env LANG="${ZZ_LANG:-fr_FR.UTF-8}" LANGUAGE="${ZZ_LANGUAGE-fr}" LC_ALL='' \
+        LC_MESSAGES='' QT_QPA_PLATFORM=xcb \
         QT_SCALE_FACTOR="$ZZ_SCALE" "$@") >"$(zz_game_log)" 2>&1 &
     ZZ_GAME_PID=$!
 }

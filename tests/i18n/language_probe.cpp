@@ -1,0 +1,204 @@
+// Starts the game's windows in the language the environment chooses, as the
+// program does, and prints every text a player reads in them, one
+// "where: text" a line: the controls and menus of the main window, the
+// captions the game sets during a round, the rules window, the
+// presentation's title, the leaving dialog with its buttons and a box
+// completed with a number. A caption
+// wider than its control, or a menu with one access key twice, adds a line
+// that starts with "CUT" or "KEY".
+// Usage: zz_language_probe (with LANG, LANGUAGE, QT_SCALE_FACTOR ... set)
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+
+#include "platform/Controls.h"
+#include "platform/Texts.h"
+#include "qt/CaptionLabel.h"
+#include "qt/Form1Window.h"
+#include "qt/Language.h"
+#include "qt/PresentationWindow.h"
+#include "qt/QtWindowServices.h"
+#include "qt/RulesWindow.h"
+
+using namespace zz;
+
+namespace {
+
+void Say(const QString& where, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    std::printf("%s: %s\n", qPrintable(where), qPrintable(shown));
+}
+
+void Cut(const QString& where, const QString& text, int need, int room)
+{
+    std::printf("CUT %s: \"%s\" needs %d pixels, has %d\n", qPrintable(where), qPrintable(text),
+                need, room);
+}
+
+// A label's text, wrapped as the label wraps it, must fit the label; a
+// caption spread over its label needs its words side by side, a space
+// apart at the least.
+void CheckLabel(const QString& where, const QLabel* label)
+{
+    const QString text = label->text();
+    const QFontMetrics fm(label->font());
+    const QRect room = label->contentsRect();
+    if (text.trimmed().contains(QLatin1String("  "))) {
+        const QStringList words = text.simplified().split(QLatin1Char(' '));
+        const int need = fm.horizontalAdvance(words.join(QLatin1Char(' ')));
+        if (need > room.width()) Cut(where, text, need, room.width());
+        return;
+    }
+    const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+    if (need.width() > room.width() || need.height() > room.height())
+        Cut(where, text, need.height() > room.height() ? need.height() : need.width(),
+            need.height() > room.height() ? room.height() : room.width());
+}
+
+// A button's caption must fit the room its style leaves beside the
+// indicator or inside the bevel.
+void CheckButton(const QString& where, const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    const int need = button->fontMetrics().horizontalAdvance(
+        QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+    if (need > room) Cut(where, button->text(), need, room);
+}
+
+void CheckAccessKeys(const QString& where, const QList<QAction*>& actions)
+{
+    std::map<QChar, QString> seen;
+    for (const QAction* a : actions) {
+        const QString text = a->text();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            const QChar key = text[i + 1].toLower();
+            if (seen.count(key))
+                std::printf("KEY %s: \"%s\" and \"%s\" share the access key %s\n",
+                            qPrintable(where), qPrintable(seen[key]), qPrintable(text),
+                            qPrintable(QString(key)));
+            seen[key] = text;
+            break;
+        }
+    }
+}
+
+void CheckMenu(const QMenu* menu)
+{
+    CheckAccessKeys(menu->objectName(), menu->actions());
+    for (const QAction* a : menu->actions())
+        if (a->menu()) CheckMenu(a->menu());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("language: %s\n", qPrintable(InstallLanguage(QLocale().uiLanguages())));
+
+    {
+        PresentationWindow presentation;
+        Say(QStringLiteral("presentation title"), presentation.windowTitle());
+    }
+
+    Form1Window form;
+    form.show();
+    QApplication::processEvents();
+    QtWindowServices& ws = form.services();
+
+    for (const CtlSpec& place : kControls) {
+        const QString where = QString::fromUtf8(place.name.data(), place.name.size());
+        if (place.kind == CtlKind::Menu) {
+            QAction* a = ws.Action(place.id);
+            Say(where, a->text());
+            if (place.parent == Ctl::Count) {
+                const QRect at = form.menuBar()->actionGeometry(a);
+                if (at.isEmpty() || !form.menuBar()->rect().contains(at))
+                    Cut(where, a->text(), at.right(), form.menuBar()->width());
+            }
+        } else if (place.kind == CtlKind::MenuItem) {
+            Say(where, ws.Action(place.id)->text());
+        } else if (auto* label = qobject_cast<QLabel*>(ws.Widget(place.id))) {
+            if (label->text().isEmpty()) continue;
+            Say(where, label->text());
+            CheckLabel(where, label);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(ws.Widget(place.id))) {
+            Say(where, button->text());
+            CheckButton(where, button);
+        }
+    }
+    CheckAccessKeys(QStringLiteral("menu bar"), form.menuBar()->actions());
+    for (const QAction* a : form.menuBar()->actions()) CheckMenu(a->menu());
+
+    // The captions the game sets as it goes, at their widest.
+    ws.SetCaption(Ctl::Command1, "Reprendre");
+    Say(QStringLiteral("Command1 paused"),
+        qobject_cast<QAbstractButton*>(ws.Widget(Ctl::Command1))->text());
+    CheckButton(QStringLiteral("Command1 paused"),
+                qobject_cast<QAbstractButton*>(ws.Widget(Ctl::Command1)));
+    for (int lives : {0, 1, 4}) {
+        const QString where = QStringLiteral("Label1 lives %1").arg(lives);
+        ws.SetVisible(Ctl::Label1, true);
+        ws.SetCaption(Ctl::Label1, WithNumber(lives >= 2 ? kLivesLeftMany : kLivesLeftOne, lives));
+        auto* label = qobject_cast<QLabel*>(ws.Widget(Ctl::Label1));
+        Say(where, label->text());
+        CheckLabel(where, label);
+    }
+
+    ShowRulesWindow();
+    RulesWindow* rules = RulesWindow::Loaded();
+    Say(QStringLiteral("rules title"), rules->windowTitle());
+    Say(QStringLiteral("rules first line"),
+        rules->label1()->text().section(QLatin1Char('\n'), 0, 0));
+    CheckLabel(QStringLiteral("rules"), rules->label1());
+    rules->close();
+
+    // The leaving dialog, answered No, and the box that follows.
+    int boxes = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        const QString where = QStringLiteral("box %1").arg(++boxes);
+        Say(where + QStringLiteral(" title"), box->windowTitle());
+        Say(where + QStringLiteral(" text"), box->text());
+        QStringList buttons;
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        buttons.sort();
+        Say(where + QStringLiteral(" buttons"), buttons.join(QLatin1String(" | ")));
+        box->button(box->buttons().size() == 2 ? QMessageBox::No : QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    form.close();
+    // A box whose text the game completes with a number.
+    ws.MessageBox(WithNumber(kNextLevel, 3), "Passage de niveau :", MsgIcon::Information,
+                  MsgButtons::Ok);
+    return 0;
+}

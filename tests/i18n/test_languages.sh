@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The language the game speaks under each locale, and every text in it: the
+# probe (language_probe.cpp) prints what a player reads, which must be
+# texts_fr.txt (today's French, byte for byte) or texts_en.txt, with no
+# caption cut and no access key twice in a menu, at 100 % and 200 %, and
+# nothing said on stderr, whatever the locale variables hold.
+# Usage: test_languages.sh <path-to-zz_language_probe>
+set -euo pipefail
+probe=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+failed=0
+
+# One run a line: LANG | LANGUAGE | LC_ALL | LC_MESSAGES | scale | language
+# wanted; "-" leaves a variable unset. The machine need not have the
+# locales: Qt reads the names from the environment.
+while IFS='|' read -r -u 3 lang language lc_all lc_messages scale want; do
+    [ -n "$lang$want" ] || continue
+    run=(env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=offscreen
+        XDG_RUNTIME_DIR="$work/runtime" QT_SCALE_FACTOR="$scale")
+    [ "$lang" = - ] || run+=("LANG=$lang")
+    [ "$language" = - ] || run+=("LANGUAGE=$language")
+    [ "$lc_all" = - ] || run+=("LC_ALL=$lc_all")
+    [ "$lc_messages" = - ] || run+=("LC_MESSAGES=$lc_messages")
+    what="LANG=$lang LANGUAGE=$language LC_ALL=$lc_all LC_MESSAGES=$lc_messages at $scale"
+    status=0
+    "${run[@]}" "$probe" >"$work/out" 2>"$work/err" || status=$?
+    problems=()
+    [ "$status" = 0 ] || problems+=("the probe ended with status $status")
+    # What the offscreen platform says of itself, Qt's own note on a locale
+    # that is not UTF-8 and Fontconfig's on a LANG it cannot read are not
+    # the game's.
+    grep -v -e '^This plugin does not support' -e '^Detected locale "C"' \
+        -e '^Fontconfig warning: ignoring .*: not a valid language tag' "$work/err" >"$work/said" &&
+        problems+=("it said on stderr: $(cat "$work/said")")
+    grep -E '^(CUT|KEY) ' "$work/out" >"$work/bad" && problems+=("$(cat "$work/bad")")
+    grep -vE '^(CUT|KEY) ' "$work/out" >"$work/texts" || true
+    diff -u "$here/texts_$want.txt" "$work/texts" >"$work/diff" ||
+        problems+=("not the texts of texts_$want.txt (- wanted, + shown):"$'\n'"$(cat "$work/diff")")
+    if [ "${#problems[@]}" -gt 0 ]; then
+        failed=1
+        echo "FAIL: $what:"
+        printf '%s\n' "${problems[@]}"
+    else
+        echo "ok: $what: $want"
+    fi
+done 3<<'EOF_RUNS'
+en_US.UTF-8|-|-|-|1|en
+en_US.UTF-8|-|-|-|2|en
+fr_FR.UTF-8|-|-|-|1|fr
+fr_FR.UTF-8|-|-|-|2|fr
+C.UTF-8|-|-|-|1|fr
+C|-|-|-|1|fr
+POSIX|-|-|-|1|fr
+de_DE.UTF-8|-|-|-|1|fr
+en_GB|-|-|-|1|en
+en_US.UTF-8|fr|-|-|1|fr
+en_US.UTF-8|fr_CA:en|-|-|1|fr
+de_DE.UTF-8|de:en|-|-|1|en
+fr_FR.UTF-8|-|en_US.UTF-8|-|1|en
+fr_FR.UTF-8|-|-|en_US.UTF-8|1|en
+en_US.UTF-8|-|-|C|1|fr
+-|-|-|-|1|fr
+|-|-|-|1|fr
+xx_YY.UTF-8|-|-|-|1|fr
+@@garbage!!|-|-|-|1|fr
+en_US.UTF-8|:|-|-|1|en
+en_US.UTF-8||-|-|1|en
+EOF_RUNS
+exit "$failed"
