@@ -9,6 +9,8 @@ Usage:
                                  it alive ("Up Left"); LASTDIR: its last heading
   cells.py track GRID...         what worms 2-8 did over a run of grids:
                                  "w cells= straight= turns= free_straight= drops="
+                                 (each GRID's ticks, "before after", in the
+                                 file beside it named .ticks)
   cells.py swaps GRID...         the grids in which worms 1 and 2 had just
                                  changed bodies (their 0-based places)
 
@@ -206,6 +208,23 @@ def load(path):
         return f.read().split()
 
 
+def load_ticks(path):
+    """The ticks the game had logged before and after the look of a grid
+    file, from the .ticks file beside it; None when there is none."""
+    try:
+        with open(path[: -len(".grid")] + ".ticks" if path.endswith(".grid") else path + ".ticks") as f:
+            before, after = f.read().split()
+        return int(before), int(after)
+    except (OSError, ValueError):
+        return None
+
+
+def one_tick_apart(a, b):
+    """Whether the looks with these ticks can lie at most one tick apart:
+    what a worm did between them is then one step of the round."""
+    return a is not None and b is not None and b[1] - a[0] <= 1
+
+
 def find(rows, chars):
     return [(c, r) for r in range(20) for c in range(30) if rows[r][c] in chars]
 
@@ -279,6 +298,15 @@ def choose(rows, head, now):
     return max(best, key=lambda n: (best[n], n == now))
 
 
+def neck(rows, head, body_char):
+    """The step from a head back to its neck: the one body cell beside it;
+    None when there is not exactly one."""
+    c, r = head
+    backs = [(dc, dr) for dc, dr in DIRS.values()
+             if 0 <= c + dc < 30 and 0 <= r + dr < 20 and rows[r + dr][c + dc] == body_char]
+    return backs[0] if len(backs) == 1 else None
+
+
 def near_heads(rows, head_char):
     """The cells a head other than head_char's may move onto next."""
     cells = set()
@@ -336,32 +364,43 @@ def track(paths):
     straight ones were taken with a free cell beside the head that no other
     head could take first (free in every look around that moment); and the
     times its length dropped although its head had such a free cell beside
-    it."""
+    it, other than the one behind it (a worm never reverses), between two
+    looks at most a tick apart with the head in the same place: the tail
+    lost in that very step. Looks further apart cannot tell: the worm may
+    have gone into that free cell and been stuck there a tick later."""
     grids = [load(p) for p in paths]
+    ticks = [load_ticks(p) for p in paths]
     out = []
     for w in range(2, 9):
         head_char, body_char = str(w), "abcdefgh"[w - 1]
         seen = []  # [cell, first grid showing the head there, last one]
         drops = 0
-        prev_len = None
-        prev_rows = None
+        prev = None  # (length, rows, ticks) of the look before
+        heading = None  # the head's last step, (dc, dr)
         for i, rows in enumerate(grids):
             h = find(rows, head_char)
             length = len(find(rows, head_char + body_char))
+            if prev is not None and length < prev[0] and one_tick_apart(prev[2], ticks[i]):
+                ph = find(prev[1], head_char)
+                back = neck(prev[1], ph[0], body_char) if len(ph) == 1 else None
+                if back is None and heading is not None:
+                    back = (-heading[0], -heading[1])
+                if h == ph and len(ph) == 1 and back is not None:
+                    others = near_heads(prev[1], head_char)
+                    c, r = ph[0]
+                    if any(free(prev[1], c + dc, r + dr) and (c + dc, r + dr) not in others
+                           for dc, dr in DIRS.values() if (dc, dr) != back):
+                        drops += 1
             if len(h) == 1:
                 if seen and seen[-1][0] == h[0]:
                     seen[-1][2] = i
                 else:
+                    if seen:
+                        a = seen[-1][0]
+                        if abs(h[0][0] - a[0]) + abs(h[0][1] - a[1]) == 1:
+                            heading = (h[0][0] - a[0], h[0][1] - a[1])
                     seen.append([h[0], i, i])
-            if prev_len is not None and length < prev_len and prev_rows is not None:
-                ph = find(prev_rows, head_char)
-                if len(ph) == 1:
-                    others = near_heads(prev_rows, head_char)
-                    c, r = ph[0]
-                    if any(free(prev_rows, c + dc, r + dr) and (c + dc, r + dr) not in others
-                           for dc, dr in DIRS.values()):
-                        drops += 1
-            prev_len, prev_rows = length, rows
+            prev = (length, rows, ticks[i])
         if not seen:
             continue
         # Chains of known consecutive cells, each cell with the looks that
