@@ -361,6 +361,23 @@ x11.XCloseDisplay(display)
 EOF
 }
 
+# Locks layout group <n> and waits (30 s at most) until the game's key log
+# (zigzard.platform) says its keymap reads in it: "group <n + 1> (<name>)".
+# The rest, if any, is a command run before each check: the key probe reads
+# its keymap only when polled.
+zz_use_group() {
+    local n=$1 name=$2 until=$((SECONDS + 30)) said
+    shift 2
+    zz_lock_group "$n"
+    while :; do
+        [ $# = 0 ] || "$@" >/dev/null
+        said=$({ grep 'keys: live keymap' "$(zz_game_log)" || true; } | tail -n1)
+        [[ $said == *"group $((n + 1)) ($name)"* ]] && return 0
+        [ "$SECONDS" -le "$until" ] || zz_fail "the game's keymap did not take group $n ($name) in: ${said:-nothing said}"
+        sleep 0.05
+    done
+}
+
 # A menu item by the keyboard: Alt and the menu's access key open it with
 # its first item chosen, then arrows and Enter, e.g.
 #   zz_menu alt+n Down Return            "&Niveau" > "Tres difficile"

@@ -76,6 +76,21 @@ settle_until() {
     zz_fail "$2: no key event for $1 reached the game"
 }
 
+# Pumps until every key event sent so far has reached the window, and
+# fails unless none of them counted a key again: a tap of a marker (Escape,
+# or Left after an Escape), sent now with no poll running so that only its
+# event can bring it, comes after them (the X server keeps their order), and
+# the reports up to it must show the marker once and no other key. A late
+# event counting <key> a second time fails here, in its own case.
+settle_all() {
+    local marker=Escape out
+    [ "$1" != Escape ] || marker=Left
+    xdotool key "$marker"
+    out=$(settle_until "$marker" "$2: the marker $marker")
+    only "$out" "$marker" "$2 (counted again?)"
+    [ "$(hits "$out" "$marker")" -eq 1 ] || zz_fail "$2: the marker $marker not seen once: $out"
+}
+
 # Waits until the window's activity is <0|1>: Qt lets a moment pass before
 # it believes the focus has moved.
 wait_active() {
