@@ -7,10 +7,15 @@ Usage:
   cells.py ink SHOT.ppm X Y W H  dark pixels of a box: "columns width darkest"
   cells.py steer GRID [LASTDIR]  worm 1's heading and the arrow key that keeps
                                  it alive ("Up Left"); LASTDIR: its last heading
+  cells.py serve                 answers lines "steer GRID [LASTDIR]" from
+                                 stdin, one line each (one process a test)
   cells.py track GRID...         what worms 2-8 did over a run of grids:
                                  "w cells= straight= turns= free_straight= drops="
                                  (each GRID's ticks, "before after", in the
                                  file beside it named .ticks)
+  cells.py plans GRID...         worm 2's steps against the planning of the
+                                 higher difficulties: "judged= deciding= wrong="
+                                 and the first wrong step
   cells.py swaps GRID...         the grids in which worms 1 and 2 had just
                                  changed bodies (their 0-based places)
 
@@ -431,6 +436,82 @@ def track(paths):
     return out
 
 
+def room_from(rows, cell):
+    """The free cells connected to cell through free cells, cell included;
+    0 when it is not free (the computer's measure of a direction)."""
+    return room(rows, cell, set())
+
+
+def planned(rows, head, heading):
+    """The direction a computer worm that just advanced plans for its next
+    step at "Tres difficile": the most room of straight on and the two sides,
+    straight on first, then the first side (up when it moves across, right
+    when it moves up or down)."""
+    dc, dr = heading
+    sides = [(0, -1), (0, 1)] if dr == 0 else [(1, 0), (-1, 0)]
+    rooms = [room_from(rows, (head[0] + x, head[1] + y)) for x, y in [heading] + sides]
+    if rooms[0] >= rooms[1] and rooms[0] >= rooms[2]:
+        return heading, rooms
+    return (sides[0] if rooms[1] >= rooms[2] else sides[1]), rooms
+
+
+def plans(paths):
+    """Worm 2's steps, each from the board of one tick to the next, judged
+    against the planning of the higher difficulties. A tick counts only
+    when two looks taken within it agree (the board of that tick, not one
+    caught between two), and a step only between three such ticks in a
+    row, the worm advancing in both (so its heading is known and it has
+    just advanced, as the planning assumes). A step away from the plan is
+    wrong unless the planned cell was taken in that tick by a worm that
+    moves first. A step is deciding when "Facile", which wants left at
+    every tick, would have gone elsewhere."""
+    boards = {}
+    seen_at = {}
+    for p in paths:
+        t = load_ticks(p)
+        if t is None or t[0] != t[1]:
+            continue
+        rows = load(p)
+        if seen_at.get(t[0]) == rows:
+            boards[t[0]] = rows
+        seen_at[t[0]] = rows
+    judged = deciding = wrong = 0
+    first_wrong = ""
+    for t in sorted(boards):
+        if t - 1 not in boards or t + 1 not in boards:
+            continue
+        heads = [find(boards[u], "2") for u in (t - 1, t, t + 1)]
+        if any(len(h) != 1 for h in heads) or any("?" in r for r in boards[t]):
+            continue
+        (a,), (b,), (c,) = heads
+        came = (b[0] - a[0], b[1] - a[1])
+        went = (c[0] - b[0], c[1] - b[1])
+        if abs(came[0]) + abs(came[1]) != 1 or abs(went[0]) + abs(went[1]) != 1:
+            continue
+        rows, after = boards[t], boards[t + 1]
+        plan, rooms = planned(rows, b, came)
+        judged += 1
+        if went != plan:
+            target = (b[0] + plan[0], b[1] + plan[1])
+            if free(after, *target):
+                wrong += 1
+                names = {v: k for k, v in DIRS.items()}
+                first_wrong = first_wrong or (
+                    f"tick {t}: at {b[0] + 1},{b[1] + 1} heading {names[came]} it went {names[went]}, "
+                    f"planned {names[plan]} (room straight {rooms[0]}, sides {rooms[1]} {rooms[2]})")
+            continue  # else its way out: the cell was taken first
+        left = DIRS["Left"]
+        if left != (-came[0], -came[1]) and free(rows, b[0] - 1, b[1]) and \
+                (free(after, b[0] - 1, b[1]) or plan == left):
+            easy = left
+        elif free(rows, b[0] + came[0], b[1] + came[1]):
+            easy = came
+        else:
+            continue
+        deciding += easy != plan
+    return f"judged={judged} deciding={deciding} wrong={wrong}" + (f" {first_wrong}" if first_wrong else "")
+
+
 def swaps(paths):
     """A swap shows as the blue colour jumping onto the green worm's cells
     and the green onto the blue's between two looks, blue's head far from
@@ -460,6 +541,15 @@ def main(argv):
         print(ink(argv[2], *map(int, argv[3:7])))
     elif len(argv) in (3, 4) and argv[1] == "steer":
         print(steer(load(argv[2]), argv[3] if len(argv) == 4 else ""))
+    elif len(argv) == 2 and argv[1] == "serve":
+        for line in sys.stdin:
+            words = line.split()
+            if len(words) in (2, 3) and words[0] == "steer":
+                print(steer(load(words[1]), words[2] if len(words) == 3 else ""), flush=True)
+            else:
+                print(f"not a command: {line.strip()}", flush=True)
+    elif len(argv) >= 3 and argv[1] == "plans":
+        print(plans(argv[2:]))
     elif len(argv) >= 3 and argv[1] == "swaps":
         print("\n".join(swaps(argv[2:])))
     elif len(argv) >= 3 and argv[1] == "track":

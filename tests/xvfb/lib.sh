@@ -73,6 +73,7 @@ export ZZ_BUILD ZZ_SCALE
     ZZ_CHECK2=(302 518)
     ZZ_CHECK3=(486 518)
     ZZ_SPEED_RIGHT=(624 488)  # HScroll1's track, right of its slider
+    ZZ_SPEED_LEFT=(420 488)   # and left of it, unless it is at its "rapide" end
 }
 
 zz_log() { echo "[$((SECONDS - ZZ_T0))s] $*"; }
@@ -176,6 +177,7 @@ zz_fail() {
 # client leaves: a server regenerating drops the clients that connect
 # meanwhile, and a game started then aborts in Qt's platform plugin.
 zz_start_display() {
+    : >"$ZZ_TMP/display" # there before Xvfb's shell opens it, for the wait below
     Xvfb -displayfd 3 -screen 0 "$ZZ_SCREEN" -nolisten tcp -noreset \
         3>"$ZZ_TMP/display" 2>"$ZZ_TMP/xvfb.log" &
     ZZ_XVFB_PID=$!
@@ -408,6 +410,13 @@ zz_slowest() {
     zz_click "${ZZ_SPEED_RIGHT[@]}" 11
     ZZ_TICK_MS=300
 }
+# n clicks in the track left of the slider, 2000 polls (20 ms a tick) less
+# each: from the "lent" end, 10 give the start value back.
+zz_faster() {
+    [ "$1" -gt 0 ] || return 0
+    zz_click "${ZZ_SPEED_LEFT[@]}" "$1"
+    ZZ_TICK_MS=$((ZZ_TICK_MS - 20 * $1))
+}
 
 # A close request to a window, as a window manager's close button sends it.
 zz_close_request() {
@@ -508,11 +517,16 @@ zz_terrain_walls() {
 # Fails unless the latest look shows the terrain's walls black, and no
 # other cell.
 zz_walls_intact() {
-    zz_terrain_walls "$1" >"$ZZ_TMP/want.walls"
+    local want=$ZZ_TMP/want-$1.walls
+    [ -s "$want" ] || zz_terrain_walls "$1" >"$want"
+    # One process a look: it runs after every look of a round.
+    awk 'NR == FNR { want[$0]; n++; next }
+        { for (i = 1; i <= length($0); i++) if (substr($0, i, 1) == "#") { seen++; if (!((i " " FNR) in want)) bad = 1 } }
+        END { exit bad || seen != n }' "$want" "$ZZ_GRID" && return 0
     zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2 >"$ZZ_TMP/seen.walls"
-    if ! cmp -s "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls"; then
+    if ! cmp -s "$want" "$ZZ_TMP/seen.walls"; then
         zz_keep "${ZZ_GRID%.grid}.ppm" failure-walls
-        zz_fail "not the walls of $1: $(diff "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
+        zz_fail "not the walls of $1: $(diff "$want" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
     fi
 }
 
@@ -822,11 +836,21 @@ zz_expect_turn() {
 }
 
 # Keeps worm 1 alive: one look at the latest grid, and an arrow key when
-# it must turn (cells.py steer).
+# it must turn (cells.py steer, in one process that serves the whole test).
 ZZ_PILOT_DIR=
+ZZ_PILOT_IN=
+ZZ_PILOT_OUT=
 zz_autopilot() {
-    local now key
-    read -r now key <<<"$(zz_cells steer "$ZZ_GRID" "$ZZ_PILOT_DIR")"
+    local now key said
+    if [ -z "$ZZ_PILOT_IN" ]; then
+        mkfifo "$ZZ_TMP/pilot.in" "$ZZ_TMP/pilot.out"
+        "$ZZ_PY" "$ZZ_HERE/cells.py" serve <"$ZZ_TMP/pilot.in" >"$ZZ_TMP/pilot.out" 2>"$ZZ_TMP/pilot.log" &
+        zz_also_stop $! "$ZZ_TMP/pilot.log"
+        exec {ZZ_PILOT_IN}>"$ZZ_TMP/pilot.in" {ZZ_PILOT_OUT}<"$ZZ_TMP/pilot.out"
+    fi
+    echo "steer $ZZ_GRID $ZZ_PILOT_DIR" >&"$ZZ_PILOT_IN"
+    read -r -t 30 -u "$ZZ_PILOT_OUT" said || zz_fail "the autopilot did not answer in 30 s"
+    read -r now key <<<"$said"
     [ -n "$key" ] || return 0
     ZZ_PILOT_DIR=$key
     [ "$key" = "$now" ] || zz_steer "$key"

@@ -3,7 +3,9 @@
 # off screenshots taken as the round runs: the walls stay black (no worm
 # ever enters one), the computer worm moves, it never loses its tail while
 # a free cell lay beside its head, "Facile" keeps it on its start line
-# along the bottom edge, and "Bizarre" makes it turn at nearly every step.
+# along the bottom edge, "Tres difficile" takes the direction with the most
+# room at every step, where "Facile" would not have, and "Bizarre" makes it
+# turn at nearly every step.
 # The player's worm is kept alive by a small autopilot.
 # Usage: test_play_computer.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
@@ -28,15 +30,17 @@ end_round() {
 zz_start_display
 zz_start_game
 zz_menu alt+t Down Down Down Return  # "Croix"
-zz_slowest                           # 0.3 s a tick: every step seen
 zz_look_walls terrain croix
 
-# difficulty name, Down presses in "&Niveau"
-for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
-    read -r name downs <<<"$level"
+# difficulty name, Down presses in "&Niveau", seconds a round is watched,
+# clicks from the slowest pace to a faster one
+for level in "Facile 0 8 0" "Tres_difficile 1 14 10" "Bizarre 2 8 0"; do
+    read -r name downs seconds faster <<<"$level"
     keys=(alt+n)
     for _ in $(seq "$downs"); do keys+=(Down); done
     zz_menu "${keys[@]}" Return
+    zz_slowest # 0.3 s a tick: every step seen
+    zz_faster "$faster"
     # A round that shows too little to judge (over before the computer worm
     # got going, the player's worm in the way of what is checked) is played
     # again, from a new game; five such rounds fail.
@@ -45,12 +49,13 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
         [ "$attempt" = 1 ] || end_round
         zz_play
         first=$((ZZ_RUN + 1))
-        zz_fly 8 walls_intact && ended= || ended=1
+        zz_fly "$seconds" walls_intact && ended= || ended=1
         last=$ZZ_RUN
         grids=()
         for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
         track=$(zz_cells track "${grids[@]}" | grep '^2 ' || true)
-        zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track"
+        plans=$(zz_cells plans "${grids[@]}")
+        zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track; steps against the plan: $plans"
         cells=$(field cells)
         if [ "${cells:-0}" -lt 6 ]; then
             [ -n "$ended" ] || zz_fail "$name: the computer worm's head went through ${cells:-no} cells only"
@@ -61,6 +66,18 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
         [ "$drops" = 0 ] || zz_fail "$name: the computer worm lost its tail $drops times with a way out beside it"
         verdict=
         case $name in
+            Tres_difficile)
+                # Every step from the board of one tick to the next follows
+                # the planning (the most room of straight on and the sides).
+                # Only the steps where "Facile" would have gone elsewhere can
+                # tell the two apart: a round counts once it had one. Its
+                # round is watched longer, at 0.1 s a tick (still two looks
+                # a tick): along the edges "Facile" goes the same way.
+                [[ $plans == *" wrong=0" ]] ||
+                    zz_fail "Tres difficile: the computer worm left the plan of the most room: ${plans#* wrong=}"
+                [[ $plans != *" deciding=0 "* ]] ||
+                    verdict="no step where Facile would have gone elsewhere ($plans)"
+                ;;
             Facile)
                 # From the bottom-right corner it wants "left" all the time,
                 # and only a worm in its way along the edge makes it leave
