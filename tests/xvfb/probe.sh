@@ -39,12 +39,17 @@ only() {
 }
 
 # Shows Form1 and waits until it is the active window; says its window id.
+# With "events", keys come from events only (Wayland): no keymap.
 probe_show() {
     local ready
     send show
     ready=$(answer)
     [[ $ready == ready* ]] || zz_fail "probe not ready: $ready"
-    [[ $ready == *keymap=1 ]] || zz_fail "no keymap query on X11: $ready"
+    if [ "${1:-}" = events ]; then
+        [[ $ready == *keymap=0 ]] || zz_fail "a keymap where keys come from events only: $ready"
+    else
+        [[ $ready == *keymap=1 ]] || zz_fail "no keymap query on X11: $ready"
+    fi
     wait_active 1
     cut -d' ' -f2 <<<"$ready"
 }
@@ -87,7 +92,7 @@ settle_all() {
     [ "$1" != Escape ] || marker=Left
     xdotool key "$marker"
     out=$(settle_until "$marker" "$2: the marker $marker")
-    only "$out" "$marker" "$2 (counted again?)"
+    only "$out" "$marker" "$2"
     [ "$(hits "$out" "$marker")" -eq 1 ] || zz_fail "$2: the marker $marker not seen once: $out"
 }
 

@@ -9,6 +9,7 @@ source "$ZZ_HERE/probe.sh"
 zz_start_display
 # shellcheck disable=SC2119  # no settings of its own
 probe_start
+# shellcheck disable=SC2119 # X11: the keymap
 wid=$(probe_show)
 
 # 1. A key held down is seen by the polls running at the time, with no

@@ -38,6 +38,7 @@ changes_layout() {
 use_layout() { changes_layout setxkbmap -option '' "$@"; }
 # Locks group <n> and polls until the keymap has taken it in.
 use_group() { zz_use_group "$1" "$2" polls 1; }
+# shellcheck disable=SC2119 # X11: the keymap
 probe_show >/dev/null
 
 # expect <what> <keycode> <key>: the key at that code, held during the polls,

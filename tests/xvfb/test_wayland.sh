@@ -3,9 +3,12 @@
 # XWayland beside it (DISPLAY and WAYLAND_DISPLAY both set) and no platform
 # chosen, it runs on X11, where keys are read live, and says nothing; on
 # Wayland alone it runs natively and says once, on stderr, that keys are
-# read at the end of each tick; a platform the user chose stands.
+# read at the end of each tick; a platform the user chose stands. On
+# Wayland, where keys come from events only, a key held when another window
+# takes the focus is forgotten: its release goes to that window.
 # Usage: test_wayland.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+source "$ZZ_HERE/probe.sh"
 for tool in weston Xwayland xdpyinfo; do
     command -v "$tool" >/dev/null || zz_fail "$tool is not installed"
 done
@@ -109,5 +112,41 @@ run_game user-chose-wayland WAYLAND_DISPLAY=zz-xwayland DISPLAY="$x_display" \
     XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
 expect user-chose-wayland wayland 1
 stop_weston
+
+# 3. Focus on Wayland: the key probe natively in a Weston of its own, shown
+#    in a window of an X display (Weston's x11 backend), so that xdotool's
+#    keys reach it through the compositor. Right is held, a second client
+#    takes the focus, Right is released there, the game gets the focus back:
+#    Right must be seen no more.
+zz_start_display
+weston --backend=x11-backend.so --shell=kiosk-shell.so --width=800 --height=600 --socket=zz-focus \
+    --idle-time=0 >"$ZZ_TMP/weston-focus.log" 2>&1 &
+weston_pid=$!
+zz_also_stop "$weston_pid" "$ZZ_TMP/weston-focus.log"
+output=
+for _ in $(seq 200); do
+    output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$ZZ_TMP/weston-focus.log")
+    [ -n "$output" ] && [ -S "$XDG_RUNTIME_DIR/zz-focus" ] && break
+    sleep 0.05
+done
+[ -n "$output" ] || zz_fail "weston showed no output window on the X display"
+xdotool windowfocus --sync "$output"
+on_weston=(WAYLAND_DISPLAY=zz-focus QT_QPA_PLATFORM=wayland)
+probe_start "${on_weston[@]}" QT_LOGGING_RULES=zigzard.platform=true
+probe_show events >/dev/null
+xdotool keydown Right
+out=$(settle_until Right "Right held in the game's window")
+echo "held: $out"
+(zz_in_run_dir env "${on_weston[@]}" "$probe" --other) >"$ZZ_TMP/other.log" 2>&1 &
+other=$!
+zz_also_stop "$other" "$ZZ_TMP/other.log"
+wait_active 0
+xdotool keyup Right
+zz_stop "$other"
+xdotool mousemove --window "$output" 400 300 click 1 # the game's window, alone again
+wait_active 1
+settle_all Right "Right released in another window, the focus back"
+send quit
+echo "focus on Wayland: a key released elsewhere is not held"
 
 echo PASS
