@@ -456,53 +456,41 @@ def planned(rows, head, heading):
 
 
 def plans(paths):
-    """Worm 2's steps, each from the board of one tick to the next, judged
-    against the planning of the higher difficulties. A tick counts only
-    when two looks taken within it agree (the board of that tick, not one
-    caught between two), and a step only between three such ticks in a
-    row, the worm advancing in both (so its heading is known and it has
-    just advanced, as the planning assumes). A step away from the plan is
-    wrong unless the planned cell was taken in that tick by a worm that
-    moves first. A step is deciding when "Facile", which wants left at
-    every tick, would have gone elsewhere."""
-    boards = {}
-    seen_at = {}
-    for p in paths:
-        t = load_ticks(p)
-        if t is None or t[0] != t[1]:
-            continue
-        rows = load(p)
-        if seen_at.get(t[0]) == rows:
-            boards[t[0]] = rows
-        seen_at[t[0]] = rows
+    """Worm 2's steps, each between two looks at most a tick apart in which
+    its head went one cell on, judged against the planning of the higher
+    difficulties on the board of the first look: the worm's heading there
+    from its neck (the one body cell beside the head), and it has just
+    advanced, as the planning assumes of a worm under way. A step away from
+    the plan is wrong unless the planned cell was taken in that tick by a
+    worm that moves first. A step is deciding when "Facile", which wants
+    left at every tick, would have gone elsewhere."""
+    looks = [(load(p), load_ticks(p)) for p in paths]
     judged = deciding = wrong = 0
     first_wrong = ""
-    for t in sorted(boards):
-        if t - 1 not in boards or t + 1 not in boards:
+    names = {v: k for k, v in DIRS.items()}
+    for (rows, t0), (after, t1) in zip(looks, looks[1:]):
+        if not one_tick_apart(t0, t1) or any("?" in r for r in rows):
             continue
-        heads = [find(boards[u], "2") for u in (t - 1, t, t + 1)]
-        if any(len(h) != 1 for h in heads) or any("?" in r for r in boards[t]):
+        heads = [find(g, "2") for g in (rows, after)]
+        if any(len(h) != 1 for h in heads):
             continue
-        (a,), (b,), (c,) = heads
-        came = (b[0] - a[0], b[1] - a[1])
+        (b,), (c,) = heads
         went = (c[0] - b[0], c[1] - b[1])
-        if abs(came[0]) + abs(came[1]) != 1 or abs(went[0]) + abs(went[1]) != 1:
+        back = neck(rows, b, "b")
+        if abs(went[0]) + abs(went[1]) != 1 or back is None:
             continue
-        rows, after = boards[t], boards[t + 1]
+        came = (-back[0], -back[1])
         plan, rooms = planned(rows, b, came)
         judged += 1
         if went != plan:
-            target = (b[0] + plan[0], b[1] + plan[1])
-            if free(after, *target):
+            if free(after, b[0] + plan[0], b[1] + plan[1]):
                 wrong += 1
-                names = {v: k for k, v in DIRS.items()}
                 first_wrong = first_wrong or (
-                    f"tick {t}: at {b[0] + 1},{b[1] + 1} heading {names[came]} it went {names[went]}, "
-                    f"planned {names[plan]} (room straight {rooms[0]}, sides {rooms[1]} {rooms[2]})")
+                    f"ticks {t0[0]}-{t1[1]}: at {b[0] + 1},{b[1] + 1} heading {names[came]} it went "
+                    f"{names[went]}, planned {names[plan]} (room straight {rooms[0]}, sides {rooms[1]} {rooms[2]})")
             continue  # else its way out: the cell was taken first
         left = DIRS["Left"]
-        if left != (-came[0], -came[1]) and free(rows, b[0] - 1, b[1]) and \
-                (free(after, b[0] - 1, b[1]) or plan == left):
+        if left != back and free(rows, b[0] - 1, b[1]) and (free(after, b[0] - 1, b[1]) or plan == left):
             easy = left
         elif free(rows, b[0] + came[0], b[1] + came[1]):
             easy = came

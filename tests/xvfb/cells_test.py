@@ -202,19 +202,16 @@ class CellsTest(unittest.TestCase):
         on = grid_rows([walls, "....2bbb", walls])
         blocked = grid_rows([walls + "1", ".....bbb", walls + "2"])  # worm 1 took the cell first
         cases = [
-            ("the side with the most room", [t0, t1, up], "judged=1 deciding=1 wrong=0"),
-            ("straight on into the pocket", [t0, t1, on], "judged=1 deciding=0 wrong=1 tick 1: at 6,2"
-             " heading Left it went Left, planned Up (room straight 5, sides 582 582)"),
-            ("a way out, the planned cell taken", [t0, t1, blocked], "judged=1 deciding=0 wrong=0"),
+            ("the side with the most room", [t1, up], [(1, 1), (2, 2)], "judged=1 deciding=1 wrong=0"),
+            ("straight on into the pocket", [t1, on], [(1, 1), (1, 2)], "judged=1 deciding=0 wrong=1 ticks 1-2:"
+             " at 6,2 heading Left it went Left, planned Up (room straight 5, sides 582 582)"),
+            ("a way out, the planned cell taken", [t1, blocked], [(1, 1), (2, 2)], "judged=1 deciding=0 wrong=0"),
+            ("looks two ticks apart", [t1, on], [(1, 1), (3, 3)], "judged=0 deciding=0 wrong=0"),
+            ("the head not on", [t0, t0], [(0, 0), (1, 1)], "judged=0 deciding=0 wrong=0"),
         ]
-        for what, ticks, want in cases:
+        for what, grids, ticks, want in cases:
             with self.subTest(what):
-                # Two looks a tick: a board is taken when two agree.
-                looks = [g for g in ticks for _ in (0, 1)]
-                got = cells.plans(self.write_grids(looks, [(i // 2, i // 2) for i in range(len(looks))]))
-                self.assertEqual(got, want)
-                once = cells.plans(self.write_grids(ticks, [(i, i) for i in range(len(ticks))]))
-                self.assertEqual(once, "judged=0 deciding=0 wrong=0")
+                self.assertEqual(cells.plans(self.write_grids(grids, ticks)), want)
 
     def test_steer_turns_away_from_a_wall_ahead(self):
         rows = grid_rows(["..#..", "aa1#.", "....."])

@@ -73,7 +73,6 @@ export ZZ_BUILD ZZ_SCALE
     ZZ_CHECK2=(302 518)
     ZZ_CHECK3=(486 518)
     ZZ_SPEED_RIGHT=(624 488)  # HScroll1's track, right of its slider
-    ZZ_SPEED_LEFT=(420 488)   # and left of it, unless it is at its "rapide" end
 }
 
 zz_log() { echo "[$((SECONDS - ZZ_T0))s] $*"; }
@@ -410,13 +409,6 @@ zz_slowest() {
     zz_click "${ZZ_SPEED_RIGHT[@]}" 11
     ZZ_TICK_MS=300
 }
-# n clicks in the track left of the slider, 2000 polls (20 ms a tick) less
-# each: from the "lent" end, 10 give the start value back.
-zz_faster() {
-    [ "$1" -gt 0 ] || return 0
-    zz_click "${ZZ_SPEED_LEFT[@]}" "$1"
-    ZZ_TICK_MS=$((ZZ_TICK_MS - 20 * $1))
-}
 
 # A close request to a window, as a window manager's close button sends it.
 zz_close_request() {
@@ -481,7 +473,8 @@ zz_cells() { "$ZZ_PY" "$ZZ_HERE/cells.py" "$@"; }
 zz_look() {
     local name=${1:-now} before after
     ZZ_LOOK_AT=${EPOCHREALTIME//[!0-9]/}
-    zz_grab look "$ZZ_FORM1" "$ZZ_TOP" "$ZZ_SCALE" "${ZZ_GAME_PID:-0}" "$(zz_game_log)" \
+    # No $(...) here: a fork a look counts on a loaded machine.
+    zz_grab look "$ZZ_FORM1" "$ZZ_TOP" "$ZZ_SCALE" "${ZZ_GAME_PID:-0}" "$ZZ_TMP/game-$ZZ_GAME_RUNS.log" \
         "$ZZ_TMP/$name.grid" "$ZZ_TMP/$name.ppm"
     [[ $ZZ_GRABBED == looked* ]] || zz_fail "no look at the board: the grabber says $ZZ_GRABBED"
     read -r _ before after ZZ_LOOK_BOXES <<<"$ZZ_GRABBED"
@@ -866,13 +859,16 @@ ZZ_RUN=0
 zz_fly() {
     local until=$((SECONDS + $1)) check=${2:-true} pilot=${3:-pilot}
     ZZ_PILOT_DIR=
+    local name
     while [ "$SECONDS" -lt "$until" ]; do
         ZZ_RUN=$((ZZ_RUN + 1))
-        zz_look "$(printf 'run-%04d' "$ZZ_RUN")"
+        printf -v name 'run-%04d' "$ZZ_RUN"
+        zz_look "$name"
         if [ "$ZZ_LOOK_BOXES" != 0 ]; then
             rm -f "$ZZ_GRID" "${ZZ_GRID%.grid}.ppm" "${ZZ_GRID%.grid}.ticks"
             ZZ_RUN=$((ZZ_RUN - 1))
-            ZZ_GRID=$ZZ_TMP/$(printf 'run-%04d' "$ZZ_RUN").grid
+            printf -v name 'run-%04d' "$ZZ_RUN"
+            ZZ_GRID=$ZZ_TMP/$name.grid
             return 1
         fi
         "$check"

@@ -30,17 +30,37 @@ end_round() {
 zz_start_display
 zz_start_game
 zz_menu alt+t Down Down Down Return  # "Croix"
+zz_slowest                           # 0.3 s a tick: every step seen
 zz_look_walls terrain croix
 
-# difficulty name, Down presses in "&Niveau", seconds a round is watched,
-# clicks from the slowest pace to a faster one
-for level in "Facile 0 8 0" "Tres_difficile 1 14 10" "Bizarre 2 8 0"; do
-    read -r name downs seconds faster <<<"$level"
+# Plays the round for up to $1 seconds, 4 at a time, until the command
+# given holds on what has been seen (none: the whole time); sets grids,
+# plans, ended and last.
+watch_round() {
+    local until=$((SECONDS + $1)) first=$((ZZ_RUN + 1)) i
+    shift
+    ended=
+    while :; do
+        zz_fly 4 walls_intact || ended=1
+        last=$ZZ_RUN
+        grids=()
+        for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
+        plans=$(zz_cells plans "${grids[@]}")
+        [ -z "$ended" ] && [ "$SECONDS" -lt "$until" ] || return 0
+        [ $# = 0 ] || ! "$@" || return 0
+    done
+}
+# Whether worm 2 has been seen at a step where "Facile" would have gone
+# elsewhere, or at a step off its plan.
+decided() { [[ $plans != *" deciding=0 wrong=0" ]]; }
+
+# difficulty name, Down presses in "&Niveau", seconds a round is watched at
+# most, and what ends the watch before
+for level in "Facile 0 8" "Tres_difficile 1 40 decided" "Bizarre 2 8"; do
+    read -r name downs seconds until_seen <<<"$level"
     keys=(alt+n)
     for _ in $(seq "$downs"); do keys+=(Down); done
     zz_menu "${keys[@]}" Return
-    zz_slowest # 0.3 s a tick: every step seen
-    zz_faster "$faster"
     # A round that shows too little to judge (over before the computer worm
     # got going, the player's worm in the way of what is checked) is played
     # again, from a new game; five such rounds fail.
@@ -48,13 +68,9 @@ for level in "Facile 0 8 0" "Tres_difficile 1 14 10" "Bizarre 2 8 0"; do
     for attempt in 1 2 3 4 5; do
         [ "$attempt" = 1 ] || end_round
         zz_play
-        first=$((ZZ_RUN + 1))
-        zz_fly "$seconds" walls_intact && ended= || ended=1
-        last=$ZZ_RUN
-        grids=()
-        for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
+        # shellcheck disable=SC2086 # no word or one
+        watch_round "$seconds" $until_seen
         track=$(zz_cells track "${grids[@]}" | grep '^2 ' || true)
-        plans=$(zz_cells plans "${grids[@]}")
         zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track; steps against the plan: $plans"
         cells=$(field cells)
         if [ "${cells:-0}" -lt 6 ]; then
@@ -71,8 +87,8 @@ for level in "Facile 0 8 0" "Tres_difficile 1 14 10" "Bizarre 2 8 0"; do
                 # the planning (the most room of straight on and the sides).
                 # Only the steps where "Facile" would have gone elsewhere can
                 # tell the two apart: a round counts once it had one. Its
-                # round is watched longer, at 0.1 s a tick (still two looks
-                # a tick): along the edges "Facile" goes the same way.
+                # round is watched until then, 40 s at most: along the edges
+                # "Facile" goes the same way.
                 [[ $plans == *" wrong=0" ]] ||
                     zz_fail "Tres difficile: the computer worm left the plan of the most room: ${plans#* wrong=}"
                 [[ $plans != *" deciding=0 "* ]] ||
