@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # The one harness for the tests under Xvfb: a display of our own, the game
 # started and driven with real X input (xdotool), the board read back from
-# screenshots, cell by cell (cells.py), and failures that explain
-# themselves.
+# the screen, cell by cell (grabber.cpp, which reads as cells.py does, in a
+# few milliseconds a look), and failures that explain themselves.
 #
 # The game logs its ticks (zigzard.tick): a look knows the ticks it fell
 # between, and a negative verdict watches for a number of the game's own
