@@ -27,10 +27,12 @@ weston_pid=
 start_weston() {
     local name=$1
     shift
-    weston --backend=headless-backend.so --width=1031 --height=769 --socket="$name" \
-        --idle-time=0 "$@" \
+    # Pixman draws the output, and --debug lets weston-screenshooter read it.
+    weston --backend=headless-backend.so --use-pixman --debug --width=1031 --height=769 \
+        --socket="$name" --idle-time=0 "$@" \
         >"$ZZ_TMP/weston-$name.log" 2>&1 &
     weston_pid=$!
+    weston_socket=$name
     zz_also_stop "$weston_pid" "$ZZ_TMP/weston-$name.log"
     for _ in $(seq 200); do
         [ -S "$XDG_RUNTIME_DIR/$name" ] && break
@@ -62,9 +64,34 @@ stop_weston() {
     weston_pid=
 }
 
+# Whether the game's presentation shows: on X11, its window mapped on the
+# X display; on Wayland, its dark blue picture on the compositor's output
+# (a screenshot of it).
+presentation_shown() {
+    local shot
+    if grep -q '^zigzard.platform: platform xcb' "$(zz_game_log)"; then
+        [ -n "$(DISPLAY=$x_display xdotool search --onlyvisible --pid "$ZZ_GAME_PID" --name 'Pr.sentation' 2>/dev/null)" ]
+        return
+    fi
+    rm -rf "$ZZ_TMP/shots"
+    mkdir "$ZZ_TMP/shots"
+    (cd "$ZZ_TMP/shots" && WAYLAND_DISPLAY=$weston_socket timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
+    shot=$(find "$ZZ_TMP/shots" -name '*.png' -print -quit)
+    [ -n "$shot" ] || return 1
+    convert "$shot" -depth 8 "ppm:$ZZ_TMP/shots/output.ppm" || return 1
+    "$ZZ_PY" - "$ZZ_HERE" "$ZZ_TMP/shots/output.ppm" <<'EOF'
+import sys
+sys.path.insert(0, sys.argv[1])
+import cells
+_, _, px = cells.read_ppm(sys.argv[2])
+navy = sum(1 for i in range(0, len(px), 3) if px[i] < 60 and px[i + 1] < 70 and 60 < px[i + 2] < 160)
+sys.exit(0 if navy > 20000 else 1)
+EOF
+}
+
 # run_game <case> [VAR=value...]: starts the game with that environment,
-# waits until it has said which platform it runs on, then ends it. Its
-# output is left in $(zz_game_log).
+# waits until it has said which platform it runs on and its presentation
+# shows, then ends it. Its output is left in $(zz_game_log).
 run_game() {
     local name=$1 log
     shift
@@ -78,8 +105,14 @@ run_game() {
         sleep 0.05
     done
     grep -q '^zigzard.platform: platform' "$log" || zz_fail "$name: the game did not start"
-    # A moment more for anything it would say after its first window.
-    sleep 1
+    # What it says is judged once its first window shows: anything said
+    # at start-up has been said by then.
+    local until=$((SECONDS + 30))
+    until presentation_shown; do
+        zz_running || zz_fail "$name: the game ended before its presentation showed"
+        [ "$SECONDS" -le "$until" ] || zz_fail "$name: no presentation shown in 30 s"
+        sleep 0.1
+    done
     zz_running || zz_fail "$name: the game did not keep running"
     # Ended on purpose: no status of its own to report.
     zz_stop "$ZZ_GAME_PID"
