@@ -19,6 +19,9 @@ Usage:
   cells.py swaps GRID...         the grids in which worms 1 and 2 had just
                                  changed bodies (their 0-based places)
 
+track, plans and swaps take no GRID too (a round over before any look):
+they then tell what nothing showed.
+
 SHOT is a binary PPM of the main window; TOP is the height of its menu bar,
 so that the client area starts at (0, TOP); SCALE is the screen's scale (1
 by default). The board's 600 x 400 drawing units lie inside its one-pixel
@@ -536,11 +539,11 @@ def main(argv):
                 print(steer(load(words[1]), words[2] if len(words) == 3 else ""), flush=True)
             else:
                 print(f"not a command: {line.strip()}", flush=True)
-    elif len(argv) >= 3 and argv[1] == "plans":
+    elif len(argv) >= 2 and argv[1] == "plans":
         print(plans(argv[2:]))
-    elif len(argv) >= 3 and argv[1] == "swaps":
+    elif len(argv) >= 2 and argv[1] == "swaps":
         print("\n".join(swaps(argv[2:])))
-    elif len(argv) >= 3 and argv[1] == "track":
+    elif len(argv) >= 2 and argv[1] == "track":
         print("\n".join(track(argv[2:])))
     else:
         sys.exit(__doc__)

@@ -208,6 +208,7 @@ class CellsTest(unittest.TestCase):
             ("a way out, the planned cell taken", [t1, blocked], [(1, 1), (2, 2)], "judged=1 deciding=0 wrong=0"),
             ("looks two ticks apart", [t1, on], [(1, 1), (3, 3)], "judged=0 deciding=0 wrong=0"),
             ("the head not on", [t0, t0], [(0, 0), (1, 1)], "judged=0 deciding=0 wrong=0"),
+            ("no look at all (a round over at once)", [], [], "judged=0 deciding=0 wrong=0"),
         ]
         for what, grids, ticks, want in cases:
             with self.subTest(what):

@@ -456,7 +456,7 @@ zz_shot() {
 
 # Keeps a copy of a shot as PNG when ZZ_SHOTS_DIR is set.
 zz_keep() {
-    [ -n "$ZZ_SHOTS" ] || return 0
+    [ -n "$ZZ_SHOTS" ] && [ -f "$1" ] || return 0
     convert "$1" "$ZZ_SHOTS/$ZZ_NAME-$2.png"
 }
 zz_keep_window() {
