@@ -2,16 +2,24 @@
 # Builds the game and its tests (as the test command's first pass does,
 # installing what is missing), then runs the whole first pass of the suite
 # (ctest -j2 in the build directory) N times
-# (10 by default) while a niced busy loop keeps one core taken, as on a
-# loaded machine; keeps the output of each failing run and ends with one
-# line: "N passed, M failed". A tool for people, not part of .ci/run.
+# (10 by default) while a busy loop at normal priority keeps one of the two
+# cores taken, as another program would on a loaded machine; keeps the
+# output of each failing run and ends with one line: "N passed, M failed".
+# A tool for people, not part of .ci/run.
 # With --sanitize it builds and runs the second pass instead (the suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, slower still).
-# Usage: scripts/stress-tests.sh [--sanitize] [N] [build-dir]
+# With --nice the loop runs at nice 19, as it once did: it then yields at
+# once to the tests, and shows little more than an idle machine.
+# Usage: scripts/stress-tests.sh [--nice] [--sanitize] [N] [build-dir]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZZ_WERROR=ON)
 build=build
+nice=0
+if [ "${1:-}" = --nice ]; then
+    shift
+    nice=19
+fi
 if [ "${1:-}" = --sanitize ]; then
     shift
     source scripts/sanitizers.sh
@@ -26,7 +34,7 @@ cmake -S . -B "$build" -G Ninja "${config[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null || { echo "FAIL: the build failed: cmake --build $build" >&2; exit 2; }
 logs=$(mktemp -d "${TMPDIR:-/tmp}/zz-stress.XXXXXX")
 
-nice -n 19 bash -c 'while :; do :; done' &
+nice -n "$nice" bash -c 'while :; do :; done' &
 load=$!
 trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null || true' EXIT
 

@@ -7,10 +7,20 @@ Usage:
   cells.py ink SHOT.ppm X Y W H  dark pixels of a box: "columns width darkest"
   cells.py steer GRID [LASTDIR]  worm 1's heading and the arrow key that keeps
                                  it alive ("Up Left"); LASTDIR: its last heading
+  cells.py serve                 answers lines "steer GRID [LASTDIR]" from
+                                 stdin, one line each (one process a test)
   cells.py track GRID...         what worms 2-8 did over a run of grids:
                                  "w cells= straight= turns= free_straight= drops="
+                                 (each GRID's ticks, "before after", in the
+                                 file beside it named .ticks)
+  cells.py plans GRID...         worm 2's steps against the planning of the
+                                 higher difficulties: "judged= deciding= wrong="
+                                 and the first wrong step
   cells.py swaps GRID...         the grids in which worms 1 and 2 had just
                                  changed bodies (their 0-based places)
+
+track, plans and swaps take no GRID too (a round over before any look):
+they then tell what nothing showed.
 
 SHOT is a binary PPM of the main window; TOP is the height of its menu bar,
 so that the client area starts at (0, TOP); SCALE is the screen's scale (1
@@ -206,6 +216,23 @@ def load(path):
         return f.read().split()
 
 
+def load_ticks(path):
+    """The ticks the game had logged before and after the look of a grid
+    file, from the .ticks file beside it; None when there is none."""
+    try:
+        with open(path[: -len(".grid")] + ".ticks" if path.endswith(".grid") else path + ".ticks") as f:
+            before, after = f.read().split()
+        return int(before), int(after)
+    except (OSError, ValueError):
+        return None
+
+
+def one_tick_apart(a, b):
+    """Whether the looks with these ticks can lie at most one tick apart:
+    what a worm did between them is then one step of the round."""
+    return a is not None and b is not None and b[1] - a[0] <= 1
+
+
 def find(rows, chars):
     return [(c, r) for r in range(20) for c in range(30) if rows[r][c] in chars]
 
@@ -279,6 +306,15 @@ def choose(rows, head, now):
     return max(best, key=lambda n: (best[n], n == now))
 
 
+def neck(rows, head, body_char):
+    """The step from a head back to its neck: the one body cell beside it;
+    None when there is not exactly one."""
+    c, r = head
+    backs = [(dc, dr) for dc, dr in DIRS.values()
+             if 0 <= c + dc < 30 and 0 <= r + dr < 20 and rows[r + dr][c + dc] == body_char]
+    return backs[0] if len(backs) == 1 else None
+
+
 def near_heads(rows, head_char):
     """The cells a head other than head_char's may move onto next."""
     cells = set()
@@ -336,32 +372,43 @@ def track(paths):
     straight ones were taken with a free cell beside the head that no other
     head could take first (free in every look around that moment); and the
     times its length dropped although its head had such a free cell beside
-    it."""
+    it, other than the one behind it (a worm never reverses), between two
+    looks at most a tick apart with the head in the same place: the tail
+    lost in that very step. Looks further apart cannot tell: the worm may
+    have gone into that free cell and been stuck there a tick later."""
     grids = [load(p) for p in paths]
+    ticks = [load_ticks(p) for p in paths]
     out = []
     for w in range(2, 9):
         head_char, body_char = str(w), "abcdefgh"[w - 1]
         seen = []  # [cell, first grid showing the head there, last one]
         drops = 0
-        prev_len = None
-        prev_rows = None
+        prev = None  # (length, rows, ticks) of the look before
+        heading = None  # the head's last step, (dc, dr)
         for i, rows in enumerate(grids):
             h = find(rows, head_char)
             length = len(find(rows, head_char + body_char))
+            if prev is not None and length < prev[0] and one_tick_apart(prev[2], ticks[i]):
+                ph = find(prev[1], head_char)
+                back = neck(prev[1], ph[0], body_char) if len(ph) == 1 else None
+                if back is None and heading is not None:
+                    back = (-heading[0], -heading[1])
+                if h == ph and len(ph) == 1 and back is not None:
+                    others = near_heads(prev[1], head_char)
+                    c, r = ph[0]
+                    if any(free(prev[1], c + dc, r + dr) and (c + dc, r + dr) not in others
+                           for dc, dr in DIRS.values() if (dc, dr) != back):
+                        drops += 1
             if len(h) == 1:
                 if seen and seen[-1][0] == h[0]:
                     seen[-1][2] = i
                 else:
+                    if seen:
+                        a = seen[-1][0]
+                        if abs(h[0][0] - a[0]) + abs(h[0][1] - a[1]) == 1:
+                            heading = (h[0][0] - a[0], h[0][1] - a[1])
                     seen.append([h[0], i, i])
-            if prev_len is not None and length < prev_len and prev_rows is not None:
-                ph = find(prev_rows, head_char)
-                if len(ph) == 1:
-                    others = near_heads(prev_rows, head_char)
-                    c, r = ph[0]
-                    if any(free(prev_rows, c + dc, r + dr) and (c + dc, r + dr) not in others
-                           for dc, dr in DIRS.values()):
-                        drops += 1
-            prev_len, prev_rows = length, rows
+            prev = (length, rows, ticks[i])
         if not seen:
             continue
         # Chains of known consecutive cells, each cell with the looks that
@@ -390,6 +437,70 @@ def track(paths):
         out.append(f"{w} cells={cells} straight={straight} turns={turns} "
                    f"free_straight={free_straight} drops={drops}")
     return out
+
+
+def room_from(rows, cell):
+    """The free cells connected to cell through free cells, cell included;
+    0 when it is not free (the computer's measure of a direction)."""
+    return room(rows, cell, set())
+
+
+def planned(rows, head, heading):
+    """The direction a computer worm that just advanced plans for its next
+    step at "Tres difficile": the most room of straight on and the two sides,
+    straight on first, then the first side (up when it moves across, right
+    when it moves up or down)."""
+    dc, dr = heading
+    sides = [(0, -1), (0, 1)] if dr == 0 else [(1, 0), (-1, 0)]
+    rooms = [room_from(rows, (head[0] + x, head[1] + y)) for x, y in [heading] + sides]
+    if rooms[0] >= rooms[1] and rooms[0] >= rooms[2]:
+        return heading, rooms
+    return (sides[0] if rooms[1] >= rooms[2] else sides[1]), rooms
+
+
+def plans(paths):
+    """Worm 2's steps, each between two looks at most a tick apart in which
+    its head went one cell on, judged against the planning of the higher
+    difficulties on the board of the first look: the worm's heading there
+    from its neck (the one body cell beside the head), and it has just
+    advanced, as the planning assumes of a worm under way. A step away from
+    the plan is wrong unless the planned cell was taken in that tick by a
+    worm that moves first. A step is deciding when "Facile", which wants
+    left at every tick, would have gone elsewhere."""
+    looks = [(load(p), load_ticks(p)) for p in paths]
+    judged = deciding = wrong = 0
+    first_wrong = ""
+    names = {v: k for k, v in DIRS.items()}
+    for (rows, t0), (after, t1) in zip(looks, looks[1:]):
+        if not one_tick_apart(t0, t1) or any("?" in r for r in rows):
+            continue
+        heads = [find(g, "2") for g in (rows, after)]
+        if any(len(h) != 1 for h in heads):
+            continue
+        (b,), (c,) = heads
+        went = (c[0] - b[0], c[1] - b[1])
+        back = neck(rows, b, "b")
+        if abs(went[0]) + abs(went[1]) != 1 or back is None:
+            continue
+        came = (-back[0], -back[1])
+        plan, rooms = planned(rows, b, came)
+        judged += 1
+        if went != plan:
+            if free(after, b[0] + plan[0], b[1] + plan[1]):
+                wrong += 1
+                first_wrong = first_wrong or (
+                    f"ticks {t0[0]}-{t1[1]}: at {b[0] + 1},{b[1] + 1} heading {names[came]} it went "
+                    f"{names[went]}, planned {names[plan]} (room straight {rooms[0]}, sides {rooms[1]} {rooms[2]})")
+            continue  # else its way out: the cell was taken first
+        left = DIRS["Left"]
+        if left != back and free(rows, b[0] - 1, b[1]) and (free(after, b[0] - 1, b[1]) or plan == left):
+            easy = left
+        elif free(rows, b[0] + came[0], b[1] + came[1]):
+            easy = came
+        else:
+            continue
+        deciding += easy != plan
+    return f"judged={judged} deciding={deciding} wrong={wrong}" + (f" {first_wrong}" if first_wrong else "")
 
 
 def swaps(paths):
@@ -421,9 +532,18 @@ def main(argv):
         print(ink(argv[2], *map(int, argv[3:7])))
     elif len(argv) in (3, 4) and argv[1] == "steer":
         print(steer(load(argv[2]), argv[3] if len(argv) == 4 else ""))
-    elif len(argv) >= 3 and argv[1] == "swaps":
+    elif len(argv) == 2 and argv[1] == "serve":
+        for line in sys.stdin:
+            words = line.split()
+            if len(words) in (2, 3) and words[0] == "steer":
+                print(steer(load(words[1]), words[2] if len(words) == 3 else ""), flush=True)
+            else:
+                print(f"not a command: {line.strip()}", flush=True)
+    elif len(argv) >= 2 and argv[1] == "plans":
+        print(plans(argv[2:]))
+    elif len(argv) >= 2 and argv[1] == "swaps":
         print("\n".join(swaps(argv[2:])))
-    elif len(argv) >= 3 and argv[1] == "track":
+    elif len(argv) >= 2 and argv[1] == "track":
         print("\n".join(track(argv[2:])))
     else:
         sys.exit(__doc__)

@@ -3,12 +3,17 @@
 screenshot-like PPM, and the judgements the play tests build on it (the
 track of a computer worm, the autopilot, the swaps)."""
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cells  # noqa: E402
+
+# The grabber the play tests look through (given by ctest): it must read a
+# shot cell by cell as cells.py does.
+GRABBER = sys.argv.pop(1) if len(sys.argv) > 1 else None
 
 TOP = 23  # a menu bar of some height above the client area
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
@@ -79,12 +84,17 @@ class CellsTest(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.dir.name, name)
 
-    def write_grids(self, grids):
+    def write_grids(self, grids, ticks=None):
+        """Grid files, and with ticks, the "before after" of each look."""
         paths = []
+        run = tempfile.mkdtemp(dir=self.dir.name)
         for i, rows in enumerate(grids):
-            paths.append(self.path(f"g{i}.grid"))
+            paths.append(os.path.join(run, f"g{i}.grid"))
             with open(paths[-1], "w") as f:
                 f.write("\n".join(rows) + "\n")
+            if ticks:
+                with open(os.path.join(run, f"g{i}.ticks"), "w") as f:
+                    f.write("%d %d\n" % ticks[i])
         return paths
 
     def test_board_mapping_at_100_percent(self):
@@ -105,6 +115,10 @@ class CellsTest(unittest.TestCase):
                     win.cell(c, r, ch)
         win.save(self.path("shot.ppm"))
         self.assertEqual(cells.grid(self.path("shot.ppm"), TOP), want)
+        if GRABBER:
+            out = subprocess.run([GRABBER, "file", self.path("shot.ppm"), str(TOP), "1"],
+                                 capture_output=True, text=True)
+            self.assertEqual((out.returncode, out.stdout.split()), (0, want), out.stdout)
 
     def test_ink_spans_the_dark_columns(self):
         win = Window()
@@ -156,11 +170,49 @@ class CellsTest(unittest.TestCase):
         got = cells.track(self.write_grids(block))
         self.assertEqual(got, ["2 cells=2 straight=0 turns=0 free_straight=0 drops=0"])
 
-    def test_track_sees_a_tail_lost_with_a_way_out(self):
+    def test_track_judges_a_lost_tail_only_within_a_tick(self):
         before = grid_rows(["..bb2"])
         after = grid_rows(["...b2"])  # shorter, the head stayed, a free cell beside it
-        got = cells.track(self.write_grids([before, after]))
-        self.assertEqual(got, ["2 cells=1 straight=0 turns=0 free_straight=0 drops=1"])
+        # A lone head (its body cut off) that came from the left, blocked
+        # right and below: the free cell behind it is no way out.
+        came = grid_rows(["..2.#", "...##"])
+        lone = grid_rows(["b..2#", "...##"])
+        lost = grid_rows(["...2#", "...##"])
+        below_free = [row[:3] + "." + row[4:] if i == 1 else row for i, row in enumerate(lone)]
+        cases = [
+            ("a tick apart", [before, after], [(0, 0), (1, 1)], 1),
+            ("ticks unknown", [before, after], None, 0),
+            ("three ticks apart", [before, after], [(0, 0), (3, 3)], 0),
+            ("a tick apart at most, by the ticks around each look", [before, after], [(4, 5), (5, 5)], 1),
+            ("only the cell behind free", [came, lone, lost], [(0, 0), (1, 1), (2, 2)], 0),
+            ("the cell below free too", [came, below_free, lost], [(0, 0), (1, 1), (2, 2)], 1),
+        ]
+        for what, grids, ticks, drops in cases:
+            with self.subTest(what):
+                got = cells.track(self.write_grids(grids, ticks))
+                self.assertTrue(got[0].endswith(f" drops={drops}"), got)
+
+    def test_plans_judge_steps_against_the_most_room(self):
+        # Worm 2 heading left into a pocket of five cells: the planning
+        # takes a side (up, the first), where "Facile" goes straight on.
+        walls = "#####"
+        t0 = grid_rows([walls, "......2b", walls])
+        t1 = grid_rows([walls, ".....2bb", walls])
+        up = grid_rows([walls + "2", ".....bbb", walls])
+        on = grid_rows([walls, "....2bbb", walls])
+        blocked = grid_rows([walls + "1", ".....bbb", walls + "2"])  # worm 1 took the cell first
+        cases = [
+            ("the side with the most room", [t1, up], [(1, 1), (2, 2)], "judged=1 deciding=1 wrong=0"),
+            ("straight on into the pocket", [t1, on], [(1, 1), (1, 2)], "judged=1 deciding=0 wrong=1 ticks 1-2:"
+             " at 6,2 heading Left it went Left, planned Up (room straight 5, sides 582 582)"),
+            ("a way out, the planned cell taken", [t1, blocked], [(1, 1), (2, 2)], "judged=1 deciding=0 wrong=0"),
+            ("looks two ticks apart", [t1, on], [(1, 1), (3, 3)], "judged=0 deciding=0 wrong=0"),
+            ("the head not on", [t0, t0], [(0, 0), (1, 1)], "judged=0 deciding=0 wrong=0"),
+            ("no look at all (a round over at once)", [], [], "judged=0 deciding=0 wrong=0"),
+        ]
+        for what, grids, ticks, want in cases:
+            with self.subTest(what):
+                self.assertEqual(cells.plans(self.write_grids(grids, ticks)), want)
 
     def test_steer_turns_away_from_a_wall_ahead(self):
         rows = grid_rows(["..#..", "aa1#.", "....."])

@@ -1,8 +1,12 @@
 # shellcheck shell=bash
 # The one harness for the tests under Xvfb: a display of our own, the game
 # started and driven with real X input (xdotool), the board read back from
-# screenshots, cell by cell (cells.py), and failures that explain
-# themselves.
+# the screen, cell by cell (grabber.cpp, which reads as cells.py does, in a
+# few milliseconds a look), and failures that explain themselves.
+#
+# The game logs its ticks (zigzard.tick): a look knows the ticks it fell
+# between, and a negative verdict watches for a number of the game's own
+# ticks, not for a fixed time.
 #
 # A test script starts with
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
@@ -47,7 +51,15 @@ ZZ_FORM1=
 ZZ_TOP=0       # height of Form1's menu bar: the client area starts below it
 ZZ_GRID=       # the grid file of the latest zz_look
 ZZ_LOOK_AT=0   # when its screenshot began, in microseconds
+ZZ_LOOK_BOXES=0 # how many message boxes were up once it was taken
+ZZ_GRAB_IN=    # the grabber's command and answer pipes (zz_start_display)
+ZZ_GRAB_OUT=
+ZZ_GRABBER_PID=
+ZZ_GRABBED=    # its latest answer
 ZZ_TICK_MS=100 # the game's tick as the tests last set the speed bar
+ZZ_SPAN_US=0   # how long the game's latest ticks took (zz_tick_span)
+ZZ_JOUER_WIDTH=0 # the width of the caption "Jouer" at start, in pixels
+ZZ_CAPTION_WIDTH=0 ZZ_CAPTION_DARK=255 # Command1's caption in a shot (zz_caption)
 ZZ_T0=$SECONDS
 export ZZ_BUILD ZZ_SCALE
 
@@ -92,8 +104,9 @@ zz_report_game() {
         fi
     fi
     if [ -s "$log" ]; then
-        echo "the game said ($(wc -l <"$log") lines, the last 60 here):" >&2
-        tail -n 60 "$log" >&2
+        echo "the game said ($(grep -vc '^zigzard.tick: ' "$log") lines besides its ticks, the last 60 here;" \
+            "its last tick: $(zz_tick)):" >&2
+        grep -v '^zigzard.tick: ' "$log" | tail -n 60 >&2
     elif [ "$ZZ_GAME_RUNS" -gt 0 ]; then
         echo "the game printed nothing" >&2
     fi
@@ -163,6 +176,7 @@ zz_fail() {
 # client leaves: a server regenerating drops the clients that connect
 # meanwhile, and a game started then aborts in Qt's platform plugin.
 zz_start_display() {
+    : >"$ZZ_TMP/display" # there before Xvfb's shell opens it, for the wait below
     Xvfb -displayfd 3 -screen 0 "$ZZ_SCREEN" -nolisten tcp -noreset \
         3>"$ZZ_TMP/display" 2>"$ZZ_TMP/xvfb.log" &
     ZZ_XVFB_PID=$!
@@ -177,6 +191,27 @@ zz_start_display() {
     fi
     DISPLAY=:$(head -n1 "$ZZ_TMP/display")
     export DISPLAY
+    zz_start_grabber
+}
+
+# The grabber (grabber.cpp): one X connection that takes every look of the
+# test, driven through two pipes.
+zz_start_grabber() {
+    local grabber=$ZZ_BUILD/tests/zz_grabber
+    [ -x "$grabber" ] || zz_fail "no program $grabber (build the project first)"
+    mkfifo "$ZZ_TMP/grab.in" "$ZZ_TMP/grab.out"
+    "$grabber" <"$ZZ_TMP/grab.in" >"$ZZ_TMP/grab.out" 2>"$ZZ_TMP/grabber.log" &
+    ZZ_GRABBER_PID=$!
+    zz_also_stop "$ZZ_GRABBER_PID" "$ZZ_TMP/grabber.log"
+    exec {ZZ_GRAB_IN}>"$ZZ_TMP/grab.in" {ZZ_GRAB_OUT}<"$ZZ_TMP/grab.out"
+    zz_grab ping
+    [ "$ZZ_GRABBED" = pong ] || zz_fail "the grabber: $ZZ_GRABBED"
+}
+# One command to the grabber; its answer in ZZ_GRABBED.
+zz_grab() {
+    kill -0 "$ZZ_GRABBER_PID" 2>/dev/null || zz_fail "the grabber has ended"
+    echo "$*" >&"$ZZ_GRAB_IN"
+    read -r -t 30 -u "$ZZ_GRAB_OUT" ZZ_GRABBED || zz_fail "the grabber did not answer in 30 s"
 }
 
 # A new run of a program under test: its output goes to $(zz_game_log),
@@ -204,6 +239,7 @@ zz_launch() {
     zz_new_run "$1"
     (zz_in_run_dir env LANG="${ZZ_LANG:-fr_FR.UTF-8}" LANGUAGE="${ZZ_LANGUAGE-fr}" LC_ALL='' \
         LC_MESSAGES='' QT_QPA_PLATFORM=xcb \
+        QT_LOGGING_RULES="${QT_LOGGING_RULES:+$QT_LOGGING_RULES;}zigzard.tick=true" \
         QT_SCALE_FACTOR="$ZZ_SCALE" "$@") >"$(zz_game_log)" 2>&1 &
     ZZ_GAME_PID=$!
 }
@@ -277,7 +313,13 @@ zz_start_game() {
     ZZ_TICK_MS=100
     zz_wait_gone 'Présentation'
     zz_form1_top
-    zz_log "Form1 $ZZ_FORM1, menu bar $ZZ_TOP px"
+    # The caption "Jouer" as it reads here is the measure of the others.
+    zz_look start
+    zz_caption
+    { [ "$ZZ_CAPTION_DARK" -lt 100 ] && [ "$ZZ_CAPTION_WIDTH" -gt 10 ]; } ||
+        zz_fail "no dark 'Jouer' caption at start ($ZZ_CAPTION_WIDTH px, darkest $ZZ_CAPTION_DARK)"
+    ZZ_JOUER_WIDTH=$ZZ_CAPTION_WIDTH
+    zz_log "Form1 $ZZ_FORM1, menu bar $ZZ_TOP px, caption 'Jouer' $ZZ_JOUER_WIDTH px wide"
 }
 
 # Sets ZZ_TOP from Form1's height: its client area is 661 x 533 units.
@@ -345,6 +387,23 @@ display = ctypes.c_void_p(x11.XOpenDisplay(None))
 x11.XkbLockGroup(display, 0x100, int(sys.argv[1]))  # XkbUseCoreKbd
 x11.XCloseDisplay(display)
 EOF
+}
+
+# Locks layout group <n> and waits (30 s at most) until the game's key log
+# (zigzard.platform) says its keymap reads in it: "group <n + 1> (<name>)".
+# The rest, if any, is a command run before each check: the key probe reads
+# its keymap only when polled.
+zz_use_group() {
+    local n=$1 name=$2 until=$((SECONDS + 30)) said
+    shift 2
+    zz_lock_group "$n"
+    while :; do
+        [ $# = 0 ] || "$@" >/dev/null
+        said=$({ grep 'keys: live keymap' "$(zz_game_log)" || true; } | tail -n1)
+        [[ $said == *"group $((n + 1)) ($name)"* ]] && return 0
+        [ "$SECONDS" -le "$until" ] || zz_fail "the game's keymap did not take group $n ($name) in: ${said:-nothing said}"
+        sleep 0.05
+    done
 }
 
 # A menu item by the keyboard: Alt and the menu's access key open it with
@@ -424,7 +483,7 @@ zz_shot() {
 
 # Keeps a copy of a shot as PNG when ZZ_SHOTS_DIR is set.
 zz_keep() {
-    [ -n "$ZZ_SHOTS" ] || return 0
+    [ -n "$ZZ_SHOTS" ] && [ -f "$1" ] || return 0
     convert "$1" "$ZZ_SHOTS/$ZZ_NAME-$2.png"
 }
 zz_keep_window() {
@@ -435,13 +494,24 @@ zz_keep_window() {
 zz_cells() { "$ZZ_PY" "$ZZ_HERE/cells.py" "$@"; }
 
 # Shot of Form1 read as the 20 x 30 grid of cell looks (see cells.py) into
-# $ZZ_TMP/<name>.grid; sets ZZ_GRID. The shot stays in <name>.ppm.
+# $ZZ_TMP/<name>.grid; sets ZZ_GRID. The shot stays in <name>.ppm, and the
+# ticks the game had logged before the grab and after it in <name>.ticks
+# ("before after"); ZZ_LOOK_BOXES counts the boxes up once it was taken.
 zz_look() {
-    local name=${1:-now} shot
+    local name=${1:-now} before after
     ZZ_LOOK_AT=${EPOCHREALTIME//[!0-9]/}
-    shot=$(zz_shot "$name")
-    zz_cells grid "$shot" "$ZZ_TOP" >"$ZZ_TMP/$name.grid"
+    # No $(...) here: a fork a look counts on a loaded machine.
+    zz_grab look "$ZZ_FORM1" "$ZZ_TOP" "$ZZ_SCALE" "${ZZ_GAME_PID:-0}" "$ZZ_TMP/game-$ZZ_GAME_RUNS.log" \
+        "$ZZ_TMP/$name.grid" "$ZZ_TMP/$name.ppm"
+    [[ $ZZ_GRABBED == looked* ]] || zz_fail "no look at the board: the grabber says $ZZ_GRABBED"
+    read -r _ before after ZZ_LOOK_BOXES <<<"$ZZ_GRABBED"
+    echo "$before $after" >"$ZZ_TMP/$name.ticks"
     ZZ_GRID=$ZZ_TMP/$name.grid
+}
+
+# The last tick the game has logged (0 before its first).
+zz_tick() {
+    { grep '^zigzard.tick: tick ' "$(zz_game_log)" || echo 'zigzard.tick: tick 0'; } | tail -n1 | cut -d' ' -f3
 }
 
 # The walls of a terrain as the screen must show them, "column row" lines
@@ -467,11 +537,16 @@ zz_terrain_walls() {
 # Fails unless the latest look shows the terrain's walls black, and no
 # other cell.
 zz_walls_intact() {
-    zz_terrain_walls "$1" >"$ZZ_TMP/want.walls"
+    local want=$ZZ_TMP/want-$1.walls
+    [ -s "$want" ] || zz_terrain_walls "$1" >"$want"
+    # One process a look: it runs after every look of a round.
+    awk 'NR == FNR { want[$0]; n++; next }
+        { for (i = 1; i <= length($0); i++) if (substr($0, i, 1) == "#") { seen++; if (!((i " " FNR) in want)) bad = 1 } }
+        END { exit bad || seen != n }' "$want" "$ZZ_GRID" && return 0
     zz_where "$ZZ_GRID" '#' | sort -n -k1,1 -k2,2 >"$ZZ_TMP/seen.walls"
-    if ! cmp -s "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls"; then
+    if ! cmp -s "$want" "$ZZ_TMP/seen.walls"; then
         zz_keep "${ZZ_GRID%.grid}.ppm" failure-walls
-        zz_fail "not the walls of $1: $(diff "$ZZ_TMP/want.walls" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
+        zz_fail "not the walls of $1: $(diff "$want" "$ZZ_TMP/seen.walls" | grep '^[<>]' | tr '\n' ' ')"
     fi
 }
 
@@ -507,6 +582,22 @@ zz_ink() {
 }
 # The caption of Command1 (288, 464, 89 x 33), inside its frame.
 zz_button_ink() { zz_ink "$1" 292 468 81 25; }
+# Command1's caption in the latest look into
+# ZZ_CAPTION_WIDTH and ZZ_CAPTION_DARK; zz_reads tells whether it reads
+# "Jouer" (as wide as at start) or "Reprendre" (about twice as wide),
+# enabled.
+zz_caption() {
+    read -r _ ZZ_CAPTION_WIDTH ZZ_CAPTION_DARK <<<"$(zz_button_ink "${ZZ_GRID%.grid}.ppm")"
+}
+zz_reads() {
+    local w=$ZZ_CAPTION_WIDTH j=$ZZ_JOUER_WIDTH
+    [ "$ZZ_CAPTION_DARK" -lt 100 ] || return 1
+    case $1 in
+        Jouer) [ "$w" -ge $((j - 2)) ] && [ "$w" -le $((j + 2)) ] ;;
+        Reprendre) [ "$w" -ge $((j * 17 / 10)) ] && [ "$w" -le $((j * 25 / 10)) ] ;;
+        *) zz_fail "no caption '$1' to read" ;;
+    esac
+}
 
 # --- the game's own states
 
@@ -517,44 +608,124 @@ zz_button_ink() { zz_ink "$1" 292 468 81 25; }
 # its boxes are answered and "Jouer" pressed again; ten such rounds in a
 # row fail.
 zz_play() {
-    local before
     for _ in $(seq 10); do
-        # The last round's board stays on the screen until the new round
-        # rebuilds it: wait for a board that changed and holds a new worm 1.
         zz_look before
-        before=$ZZ_GRID
         zz_click "${ZZ_JOUER[@]}"
-        for _ in $(seq 60); do
-            zz_look
-            if ! cmp -s "$before" "$ZZ_GRID" && [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] &&
-                [ "$(zz_count "$ZZ_GRID" a)" -le 8 ]; then
-                return 0
-            fi
-            [ -n "$(zz_boxes)" ] && break
-            sleep 0.05
-        done
-        [ -n "$(zz_boxes)" ] || zz_fail "the round did not start"
+        zz_new_round "$ZZ_TMP/before.grid" && return 0
         zz_log "the round was over at once: $(zz_boxes | tr '\n' ' ')"
         zz_answer_all
     done
     zz_fail "ten rounds over before they could be seen"
 }
 
+# Once "Jouer" is pressed: the last round's board stays on the screen until
+# the new round rebuilds it, so this looks (30 s at most) until the board
+# differs from the grid file given and holds a new worm 1 (one head, at
+# most eight body cells). Returns 1 when a box showed first: the round was
+# over at once.
+zz_new_round() {
+    local until=$((SECONDS + 30))
+    while :; do
+        zz_look
+        if ! cmp -s "$1" "$ZZ_GRID" && [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] &&
+            [ "$(zz_count "$ZZ_GRID" a)" -le 8 ]; then
+            return 0
+        fi
+        [ "$ZZ_LOOK_BOXES" = 0 ] || return 1
+        [ "$SECONDS" -le "$until" ] || zz_fail "no new round on the board 30 s after 'Jouer'"
+        sleep 0.05
+    done
+}
+
+# Waits for the game to log n more ticks (for the round under way) and
+# keeps how long they took in ZZ_SPAN_US, from the first new tick seen to
+# the last: what a negative verdict watches for is counted in these.
+# Returns 1 when a box showed meanwhile (the round is over); fails when
+# the game logs no tick for 30 s.
+zz_tick_span() {
+    local n=$1 from now t0='' until=$((SECONDS + 30))
+    from=$(zz_tick)
+    while :; do
+        now=$(zz_tick)
+        if [ -z "$t0" ] && [ "$now" -gt "$from" ]; then
+            t0=${EPOCHREALTIME//[!0-9]/}
+            from=$now
+        elif [ -n "$t0" ] && [ "$now" -ge $((from + n)) ]; then
+            ZZ_SPAN_US=$((${EPOCHREALTIME//[!0-9]/} - t0))
+            zz_log "$n ticks took $((ZZ_SPAN_US / 1000)) ms"
+            return 0
+        fi
+        [ -z "$(zz_boxes)" ] || return 1
+        [ "$SECONDS" -le "$until" ] || zz_fail "the game logged no $n ticks in 30 s (its last: tick $now)"
+        sleep 0.01
+    done
+}
+
+# The negative verdict: the board, as the latest look shows it, stays as it
+# is, and the game logs no tick, for as long as n ticks (3 by default) took
+# at the last zz_tick_span, and over three looks at least.
+zz_still() {
+    local what=$1 n=${2:-3} first=$ZZ_TMP/still-first.grid tick0 tick looks=0 until
+    cp "$ZZ_GRID" "$first"
+    tick0=$(zz_tick)
+    until=$((${EPOCHREALTIME//[!0-9]/} + n * ZZ_SPAN_US / 2))
+    while [ "$looks" -lt 3 ] || [ "${EPOCHREALTIME//[!0-9]/}" -lt "$until" ]; do
+        sleep 0.02
+        zz_look still
+        looks=$((looks + 1))
+        cmp -s "$first" "$ZZ_GRID" || zz_fail "$what: the board changed: $(diff "$first" "$ZZ_GRID" | grep '^[<>]' | tr '\n' ' ')"
+        read -r _ tick <"$ZZ_TMP/still.ticks"
+        [ "$tick" = "$tick0" ] || zz_fail "$what: the game went on from tick $tick0 to tick $tick"
+    done
+    zz_log "$what: still over $looks looks, $(((${EPOCHREALTIME//[!0-9]/} - until) / 1000 + n * ZZ_SPAN_US / 2000)) ms"
+}
+
+# Escape in a running round, and the pause it brings: waits (30 s at most)
+# for the button to come back enabled; it must read "Reprendre". Returns 1
+# when a box showed instead (the round ended in the tick under way). The
+# paused board is the latest look (paused.grid, paused.ppm).
+zz_pause() {
+    local until=$((SECONDS + 30))
+    zz_steer Escape
+    while :; do
+        zz_look paused
+        [ "$ZZ_LOOK_BOXES" = 0 ] || return 1
+        zz_caption
+        [ "$ZZ_CAPTION_DARK" -lt 100 ] && [ "$ZZ_CAPTION_WIDTH" -gt 0 ] && break
+        [ "$SECONDS" -le "$until" ] || zz_fail "the button did not come back in 30 s after Escape"
+        sleep 0.05
+    done
+    zz_reads Reprendre || zz_fail "the paused button's caption is $ZZ_CAPTION_WIDTH px wide (darkest" \
+        "$ZZ_CAPTION_DARK); 'Reprendre' is about twice 'Jouer' ($ZZ_JOUER_WIDTH)"
+}
+
+# Waits (30 s at most) for the set-up state: no box, no worm on the board,
+# the button reading "Jouer" and the options enabled ("1 joueur" in dark
+# ink, greyed in a round and between rounds).
+zz_wait_setup() {
+    local until=$((SECONDS + 30)) seen worms option
+    while :; do
+        zz_look setup-state
+        worms=$(zz_count "$ZZ_GRID" 12345678abcdefgh)
+        seen="$ZZ_LOOK_BOXES boxes, $worms worm cells"
+        if [ "$ZZ_LOOK_BOXES" = 0 ] && [ "$worms" = 0 ]; then
+            zz_caption
+            read -r _ _ option <<<"$(zz_ink "${ZZ_GRID%.grid}.ppm" 230 456 45 15)"
+            zz_reads Jouer && [ "$option" -lt 100 ] && return 0
+            seen="button $ZZ_CAPTION_WIDTH px darkest $ZZ_CAPTION_DARK, '1 joueur' darkest $option"
+        fi
+        [ "$SECONDS" -le "$until" ] || zz_fail "$1: no set-up state in 30 s (last seen: $seen)"
+        sleep 0.05
+    done
+}
+
 # From a running round back to the set-up state: Escape pauses, then
 # "&Partie" > "&Nouvelle Partie".
 zz_abandon_round() {
-    zz_keys Escape
-    local ink
-    for _ in $(seq 40); do
-        ink=$(zz_button_ink "$(zz_shot)")
-        [ "${ink%% *}" -gt 0 ] && [ "${ink##* }" -lt 100 ] && break
-        [ -n "$(zz_boxes)" ] && break
-        sleep 0.05
-    done
-    # The round may have ended by itself just before.
-    zz_answer_all
+    # The round may end by itself first: its boxes are answered.
+    zz_pause || zz_answer_all
     zz_menu alt+p Return
-    sleep 0.2
+    zz_wait_setup "Nouvelle Partie"
 }
 
 # Ends the program through the leaving dialog: a close request, Yes, the
@@ -594,7 +765,7 @@ zz_head_start() {
 zz_head_step() {
     local worm=$1 what=$2 cur c r pc pr
     zz_look
-    [ -n "$(zz_boxes)" ] && return 1  # the round ended under us
+    [ "$ZZ_LOOK_BOXES" = 0 ] || return 1  # the round ended under us
     cur=$(zz_head "$worm")
     [ -n "$cur" ] || zz_fail "$what: worm $worm's head is gone"
     ZZ_WAS=$ZZ_HEAD
@@ -685,11 +856,21 @@ zz_expect_turn() {
 }
 
 # Keeps worm 1 alive: one look at the latest grid, and an arrow key when
-# it must turn (cells.py steer).
+# it must turn (cells.py steer, in one process that serves the whole test).
 ZZ_PILOT_DIR=
+ZZ_PILOT_IN=
+ZZ_PILOT_OUT=
 zz_autopilot() {
-    local now key
-    read -r now key <<<"$(zz_cells steer "$ZZ_GRID" "$ZZ_PILOT_DIR")"
+    local now key said
+    if [ -z "$ZZ_PILOT_IN" ]; then
+        mkfifo "$ZZ_TMP/pilot.in" "$ZZ_TMP/pilot.out"
+        "$ZZ_PY" "$ZZ_HERE/cells.py" serve <"$ZZ_TMP/pilot.in" >"$ZZ_TMP/pilot.out" 2>"$ZZ_TMP/pilot.log" &
+        zz_also_stop $! "$ZZ_TMP/pilot.log"
+        exec {ZZ_PILOT_IN}>"$ZZ_TMP/pilot.in" {ZZ_PILOT_OUT}<"$ZZ_TMP/pilot.out"
+    fi
+    echo "steer $ZZ_GRID $ZZ_PILOT_DIR" >&"$ZZ_PILOT_IN"
+    read -r -t 30 -u "$ZZ_PILOT_OUT" said || zz_fail "the autopilot did not answer in 30 s"
+    read -r now key <<<"$said"
     [ -n "$key" ] || return 0
     ZZ_PILOT_DIR=$key
     [ "$key" = "$now" ] || zz_steer "$key"
@@ -699,15 +880,24 @@ zz_autopilot() {
 # and again into $ZZ_TMP/run-NNNN.grid (ZZ_RUN counts them), calls the
 # function $2 after each look, and steers worm 1 with the autopilot unless
 # $3 is "nopilot". Returns 0 when the time is up, 1 when a box showed up
-# (the round is over).
+# (the round is over): the look that saw the box is left out, as the box
+# may cover the board in it.
 ZZ_RUN=0
 zz_fly() {
     local until=$((SECONDS + $1)) check=${2:-true} pilot=${3:-pilot}
     ZZ_PILOT_DIR=
+    local name
     while [ "$SECONDS" -lt "$until" ]; do
         ZZ_RUN=$((ZZ_RUN + 1))
-        zz_look "$(printf 'run-%04d' "$ZZ_RUN")"
-        [ -n "$(zz_boxes)" ] && return 1
+        printf -v name 'run-%04d' "$ZZ_RUN"
+        zz_look "$name"
+        if [ "$ZZ_LOOK_BOXES" != 0 ]; then
+            rm -f "$ZZ_GRID" "${ZZ_GRID%.grid}.ppm" "${ZZ_GRID%.grid}.ticks"
+            ZZ_RUN=$((ZZ_RUN - 1))
+            printf -v name 'run-%04d' "$ZZ_RUN"
+            ZZ_GRID=$ZZ_TMP/$name.grid
+            return 1
+        fi
         "$check"
         [ "$pilot" = pilot ] && zz_autopilot
     done

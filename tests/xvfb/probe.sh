@@ -39,12 +39,17 @@ only() {
 }
 
 # Shows Form1 and waits until it is the active window; says its window id.
+# With "events", keys come from events only (Wayland): no keymap.
 probe_show() {
     local ready
     send show
     ready=$(answer)
     [[ $ready == ready* ]] || zz_fail "probe not ready: $ready"
-    [[ $ready == *keymap=1 ]] || zz_fail "no keymap query on X11: $ready"
+    if [ "${1:-}" = events ]; then
+        [[ $ready == *keymap=0 ]] || zz_fail "a keymap where keys come from events only: $ready"
+    else
+        [[ $ready == *keymap=1 ]] || zz_fail "no keymap query on X11: $ready"
+    fi
     wait_active 1
     cut -d' ' -f2 <<<"$ready"
 }
@@ -74,6 +79,21 @@ settle_until() {
         sleep 0.05
     done
     zz_fail "$2: no key event for $1 reached the game"
+}
+
+# Pumps until every key event sent so far has reached the window, and
+# fails unless none of them counted a key again: a tap of a marker (Escape,
+# or Left after an Escape), sent now with no poll running so that only its
+# event can bring it, comes after them (the X server keeps their order), and
+# the reports up to it must show the marker once and no other key. A late
+# event counting <key> a second time fails here, in its own case.
+settle_all() {
+    local marker=Escape out
+    [ "$1" != Escape ] || marker=Left
+    xdotool key "$marker"
+    out=$(settle_until "$marker" "$2: the marker $marker")
+    only "$out" "$marker" "$2"
+    [ "$(hits "$out" "$marker")" -eq 1 ] || zz_fail "$2: the marker $marker not seen once: $out"
 }
 
 # Waits until the window's activity is <0|1>: Qt lets a moment pass before

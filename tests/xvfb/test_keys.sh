@@ -9,6 +9,7 @@ source "$ZZ_HERE/probe.sh"
 zz_start_display
 # shellcheck disable=SC2119  # no settings of its own
 probe_start
+# shellcheck disable=SC2119 # X11: the keymap
 wid=$(probe_show)
 
 # 1. A key held down is seen by the polls running at the time, with no
@@ -28,8 +29,7 @@ while out=$(polls 1000) && [ "$(hits "$out" Right)" -gt 0 ]; do
     [ "$SECONDS" -le "$until" ] || zz_fail "Right still seen by the polls 10 s after its release: $out"
 done
 echo "released: $out"
-out=$(settle)
-[[ $out != *@* ]] || zz_fail "held Right counted again once its events came: $out"
+settle_all Right "held Right, once its events came"
 
 # 2. A short tap while the polls run is counted once: by the polls, or,
 #    when they missed it, through its event at the next pump; never by
@@ -43,8 +43,7 @@ for tap in 1 2 3; do
     only "$out" Left "tapped Left"
     if [ "$(hits "$out" Left)" -ge 1 ]; then
         echo "tap $tap, seen by the polls: $out"
-        later=$(settle)
-        [[ $later != *@* ]] || zz_fail "tapped Left seen by the polls and again by its event: $later"
+        settle_all Left "tapped Left seen by the polls, once its event came"
     else
         echo "tap $tap, missed by the polls: $out"
         later=$(settle_until Left "tapped Left")

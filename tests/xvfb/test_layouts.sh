@@ -20,9 +20,7 @@ setxkbmap -layout us -option ''
 probe_start QT_LOGGING_RULES=zigzard.platform=true
 probe_log=$(zz_game_log)
 
-# The keys the probe's log last said the keymap watches, and how many times
-# it has said so.
-watched() { grep 'keys: live keymap' "$probe_log" | tail -n1; }
+# How many times the probe's log has told the keys the keymap watches.
 told() { grep -c 'keys: live keymap' "$probe_log" || true; }
 # Runs a command that changes the layout, then polls until the keymap has
 # taken the change in (it tells the keys it watches after every change).
@@ -39,15 +37,8 @@ changes_layout() {
 }
 use_layout() { changes_layout setxkbmap -option '' "$@"; }
 # Locks group <n> and polls until the keymap has taken it in.
-use_group() {
-    zz_lock_group "$1"
-    for _ in $(seq 400); do
-        polls 1 >/dev/null
-        [[ $(watched) == *"group $(($1 + 1)) ($2)"* ]] && return 0
-        sleep 0.05
-    done
-    zz_fail "group $1 is not $2: $(watched)"
-}
+use_group() { zz_use_group "$1" "$2" polls 1; }
+# shellcheck disable=SC2119 # X11: the keymap
 probe_show >/dev/null
 
 # expect <what> <keycode> <key>: the key at that code, held during the polls,
@@ -72,8 +63,7 @@ expect() {
     out=$(watch_stop)
     echo "$what: key $code -> $key: $out"
     only "$out" "$key" "$what: key $code"
-    out=$(settle)
-    [[ $out != *@* ]] || zz_fail "$what: key $code seen again once its events came: $out"
+    settle_all "$key" "$what: key $code, once its events came"
 }
 
 # Every game key and a key the game does not use, as "keycode key" pairs.
@@ -118,7 +108,7 @@ watch_seen z "the key by the left Shift right after the switch back to US"
 xdotool keyup 52
 out=$(watch_stop)
 echo "us,fr switched back during the polls: $out"
-settle >/dev/null
+settle_all z "us,fr switched back, once the events came"
 
 # 6. A layout with no Latin letters takes them from the setting's Latin
 #    layout: "us,ru" with Russian active reads them at the US places ...

@@ -3,7 +3,9 @@
 # off screenshots taken as the round runs: the walls stay black (no worm
 # ever enters one), the computer worm moves, it never loses its tail while
 # a free cell lay beside its head, "Facile" keeps it on its start line
-# along the bottom edge, and "Bizarre" makes it turn at nearly every step.
+# along the bottom edge, "Tres difficile" takes the direction with the most
+# room at every step, where "Facile" would not have, and "Bizarre" makes it
+# turn at nearly every step.
 # The player's worm is kept alive by a small autopilot.
 # Usage: test_play_computer.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
@@ -31,9 +33,31 @@ zz_menu alt+t Down Down Down Return  # "Croix"
 zz_slowest                           # 0.3 s a tick: every step seen
 zz_look_walls terrain croix
 
-# difficulty name, Down presses in "&Niveau"
-for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
-    read -r name downs <<<"$level"
+# Plays the round for up to $1 seconds, 4 at a time, until the command
+# given holds on what has been seen (none: the whole time); sets grids,
+# plans, ended and last.
+watch_round() {
+    local until=$((SECONDS + $1)) first=$((ZZ_RUN + 1)) i
+    shift
+    ended=
+    while :; do
+        zz_fly 4 walls_intact || ended=1
+        last=$ZZ_RUN
+        grids=()
+        for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
+        plans=$(zz_cells plans "${grids[@]}")
+        [ -z "$ended" ] && [ "$SECONDS" -lt "$until" ] || return 0
+        [ $# = 0 ] || ! "$@" || return 0
+    done
+}
+# Whether worm 2 has been seen at a step where "Facile" would have gone
+# elsewhere, or at a step off its plan.
+decided() { [[ $plans != *" deciding=0 wrong=0" ]]; }
+
+# difficulty name, Down presses in "&Niveau", seconds a round is watched at
+# most, and what ends the watch before
+for level in "Facile 0 8" "Tres_difficile 1 40 decided" "Bizarre 2 8"; do
+    read -r name downs seconds until_seen <<<"$level"
     keys=(alt+n)
     for _ in $(seq "$downs"); do keys+=(Down); done
     zz_menu "${keys[@]}" Return
@@ -44,13 +68,10 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
     for attempt in 1 2 3 4 5; do
         [ "$attempt" = 1 ] || end_round
         zz_play
-        first=$((ZZ_RUN + 1))
-        zz_fly 8 walls_intact && ended= || ended=1
-        last=$ZZ_RUN
-        grids=()
-        for i in $(seq "$first" "$last"); do grids+=("$ZZ_TMP/$(printf 'run-%04d' "$i").grid"); done
+        # shellcheck disable=SC2086 # no word or one
+        watch_round "$seconds" $until_seen
         track=$(zz_cells track "${grids[@]}" | grep '^2 ' || true)
-        zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track"
+        zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track; steps against the plan: $plans"
         cells=$(field cells)
         if [ "${cells:-0}" -lt 6 ]; then
             [ -n "$ended" ] || zz_fail "$name: the computer worm's head went through ${cells:-no} cells only"
@@ -61,6 +82,18 @@ for level in "Facile 0" "Tres_difficile 1" "Bizarre 2"; do
         [ "$drops" = 0 ] || zz_fail "$name: the computer worm lost its tail $drops times with a way out beside it"
         verdict=
         case $name in
+            Tres_difficile)
+                # Every step from the board of one tick to the next follows
+                # the planning (the most room of straight on and the sides).
+                # Only the steps where "Facile" would have gone elsewhere can
+                # tell the two apart: a round counts once it had one. Its
+                # round is watched until then, 40 s at most: along the edges
+                # "Facile" goes the same way.
+                [[ $plans == *" wrong=0" ]] ||
+                    zz_fail "Tres difficile: the computer worm left the plan of the most room: ${plans#* wrong=}"
+                [[ $plans != *" deciding=0 "* ]] ||
+                    verdict="no step where Facile would have gone elsewhere ($plans)"
+                ;;
             Facile)
                 # From the bottom-right corner it wants "left" all the time,
                 # and only a worm in its way along the edge makes it leave

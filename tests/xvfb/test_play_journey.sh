@@ -39,7 +39,6 @@ done
 
 zz_click "${ZZ_OPTION2[@]}"
 zz_slower 5
-read -r _ jouer_width _ <<<"$(zz_button_ink "$(zz_shot)")"
 
 # Turns each worm once, away from walls; returns 1 if the round ended first.
 steer_both() {
@@ -64,36 +63,22 @@ steer_both() {
     zz_expect_turn 2 q -1 0 1 "green Q" || return 1
     walls_intact
 }
+# Then Escape, after two ticks measured: the button reads "Reprendre", and
+# the board stands still for as long as three such ticks.
 steered=
 for round in 1 2 3 4 5 6; do
     zz_play
     zz_log "round $round: blue starts at $(zz_head 1)"
-    if steer_both; then
+    if steer_both && zz_keep "$ZZ_TMP/now.ppm" steered && zz_tick_span 2 && zz_pause; then
         steered=1
         break
     fi
     zz_answer 'fin du jeu :'
 done
-[ -n "$steered" ] || zz_fail "six rounds ended before the worms could be steered"
-zz_keep "$ZZ_TMP/now.ppm" steered
-
-# Escape, then "Reprendre".
-zz_steer Escape
-for _ in $(seq 40); do
-    read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
-    [ "$dark" -lt 100 ] && [ "$width" -gt 0 ] && break
-    [ -n "$(zz_boxes)" ] && zz_fail "the round ended instead of pausing"
-    sleep 0.05
-done
-zz_look paused
+[ -n "$steered" ] || zz_fail "six rounds ended before the worms could be steered and the round paused"
 walls_intact
-read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
-{ [ "$dark" -lt 100 ] && [ "$width" -ge $((jouer_width * 17 / 10)) ]; } ||
-    zz_fail "the paused button does not read 'Reprendre' ($width px, darkest $dark)"
 zz_keep "$ZZ_TMP/paused.ppm" paused
-sleep 0.5
-zz_look
-cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board moved during the pause"
+zz_still "the pause"
 zz_click "${ZZ_JOUER[@]}"
 
 # The round to its end, walls checked on every look.
@@ -103,17 +88,21 @@ zz_answer 'fin du jeu :'
 zz_look after
 walls_intact
 
-# Close, No: the stay box, and the game as it was.
+# Close, No: the stay box, and the game as it was. What No might do late
+# would come before what the game does next: the rules window, opened and
+# closed, is that next thing, and the game is judged after it.
 zz_close_request "$ZZ_FORM1"
 zz_answer 'Mauvais joueur !' Return  # No is the default button
 zz_answer 'Vive Zigzard 2 !'
-sleep 0.2
+zz_keys alt+p r
+zz_close_request "$(zz_wait_window 'Règles')"
+zz_wait_gone 'Règles'
 zz_running || zz_fail "No ended the program"
 [ "$(zz_names)" = 'Zigzard 2' ] || zz_fail "after No: $(zz_names | tr '\n' '|')"
 zz_look stayed
 cmp -s "$ZZ_TMP/after.grid" "$ZZ_GRID" || zz_fail "the board changed after No"
-read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/stayed.ppm")"
-{ [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } || zz_fail "the button does not read 'Jouer' after No"
+zz_caption
+zz_reads Jouer || zz_fail "the button does not read 'Jouer' after No ($ZZ_CAPTION_WIDTH px, darkest $ZZ_CAPTION_DARK)"
 
 # Close, Yes: the farewell box, and the end with status 0.
 zz_quit_yes

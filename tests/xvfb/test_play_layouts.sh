@@ -60,18 +60,7 @@ expect_turn() {
 # The game tells the group its keymap reads in (its key log, shown on
 # failure), so that a key is pressed only once it reads the group meant.
 export QT_LOGGING_RULES=zigzard.platform=true
-# Locks group <n> and waits until the game's keymap reads in it: group
-# <n + 1> (<name>). Its keys are read, and the log written, while a round runs.
-use_group() {
-    local until=$((SECONDS + 30)) said
-    zz_lock_group "$1"
-    while :; do
-        said=$({ grep 'keys: live keymap' "$(zz_game_log)" || true; } | tail -n1)
-        [[ $said == *"group $(($1 + 1)) ($2)"* ]] && return 0
-        [ "$SECONDS" -le "$until" ] || zz_fail "the game's keymap did not take group $1 ($2) in: ${said:-nothing said}"
-        sleep 0.05
-    done
-}
+# zz_use_group: its keys are read, and the log written, while a round runs.
 
 zz_start_display
 zz_start_game
@@ -86,8 +75,11 @@ sleep 0.2
 # The checks in order, each a number in `passed` once it has passed. The
 # blue worm, left to itself, runs into walls or into the green worm's way:
 # a round it spoils is played again, from the first check not passed yet.
-# Green starts heading left; the Q check needs it heading up, so a new
-# round turns it up first (with the French Z, checked once more).
+# Green starts heading left. Each key that must do nothing is pressed where
+# the key of its US place would turn the worm: the key typing W (US Z, up)
+# heading left, the key typing A (US Q, left) heading up with the cells on
+# the left free. So a new round turns green up first (with the French Z,
+# checked once more).
 passed=0
 check() {
     local n=$1
@@ -100,15 +92,19 @@ steer_green() {
     # One at a time: a Q after a Z in the same tick would undo its turn.
     # Four cells: more than the look and the key take on a loaded machine.
     check 1 expect_straight 2 -1 0 4 "French: the key typing W (US Z)" 52 || return 1
-    check 2 expect_straight 2 -1 0 4 "French: the key typing A (US Q)" 24 || return 1
     if [ "$passed" -lt 4 ]; then
         expect_turn 2 25 -1 0 0 -1 "French: the key typing Z (US W)" || return 1
-        passed=3
+        [ "$passed" -ge 2 ] || passed=2
+        if ! turn_room 2 0 -1 -1 0; then
+            zz_log "no free cells on the left to tell A from Q, another round"
+            return 1
+        fi
+        check 3 expect_straight 2 0 -1 4 "French: the key typing A (US Q), heading up" 24 || return 1
         check 4 expect_turn 2 38 0 -1 -1 0 "French: the key typing Q (US A)" || return 1
     fi
     # The US layout back in the middle of the round: the key by the left
     # Shift types Z again, and the US W place is W.
-    use_group 0 "English (US)"
+    zz_use_group 0 "English (US)"
     check 5 expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
     check 6 expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
 }
@@ -116,7 +112,7 @@ steer_green() {
 for round in 1 2 3 4 5 6 7 8 9 10; do
     zz_play
     [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head at the start"
-    use_group 1 French
+    zz_use_group 1 French
     zz_log "round $round: green starts at $(zz_head 2), $passed of 6 checks passed"
     steer_green && break
     zz_log "round $round ended before every key was tried: $(zz_boxes)"

@@ -13,10 +13,6 @@ zz_start_game
 
 zz_click "${ZZ_OPTION2[@]}"
 zz_slower 5  # 20000 polls: 0.2 s a tick
-sleep 0.2
-read -r _ jouer_width jouer_dark <<<"$(zz_button_ink "$(zz_shot setup)")"
-zz_log "caption 'Jouer': $jouer_width px wide, darkest $jouer_dark"
-{ [ "$jouer_width" -gt 10 ] && [ "$jouer_dark" -lt 100 ]; } || zz_fail "no dark 'Jouer' caption to compare with"
 
 # Steers both worms: each key must show on the screen as a turn of its
 # worm. Returns 1 when the round ended before all turns were seen (a worm
@@ -42,29 +38,13 @@ steer_both() {
 # facing an edge or the other worm dies at the next tick): what the screen
 # showed then cannot tell a pause or a resume from the end of the round.
 pause_and_resume() {
-    # Escape: the tick ends, then the board stands still and the button reads
-    # "Reprendre", enabled. The caption is read by the width of its dark
-    # pixels: "Reprendre" is about twice as wide as "Jouer".
-    zz_steer Escape
-    paused=
-    for _ in $(seq 40); do
-        read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
-        if [ "$dark" -lt 100 ] && [ "$width" -gt 0 ]; then paused=1; break; fi
-        [ -n "$(zz_boxes)" ] && return 1  # it ended in the tick under way
-        sleep 0.05
-    done
-    [ -n "$paused" ] || zz_fail "the button did not come back after Escape"
-    zz_look paused
+    # Escape: the tick ends, then the board stands still, for as long as the
+    # ticks before it took, and the button reads "Reprendre", enabled.
+    zz_tick_span 2 || return 1
+    zz_pause || return 1 # it ended in the tick under way
     zz_keep "$ZZ_TMP/paused.ppm" paused
-    read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/paused.ppm")"
-    zz_log "paused caption: $width px wide, darkest $dark"
-    { [ "$width" -ge $((jouer_width * 17 / 10)) ] && [ "$width" -le $((jouer_width * 25 / 10)) ]; } ||
-        zz_fail "the paused button's caption is $width px wide; 'Reprendre' is about twice 'Jouer' ($jouer_width)"
-    for _ in 1 2 3 4; do
-        sleep 0.25
-        zz_look still
-        cmp -s "$ZZ_TMP/paused.grid" "$ZZ_GRID" || zz_fail "the board changed during the pause"
-    done
+    zz_log "paused caption: $ZZ_CAPTION_WIDTH px wide, darkest $ZZ_CAPTION_DARK"
+    zz_still "the pause"
     [ -z "$(zz_boxes)" ] || zz_fail "a box during the pause: $(zz_boxes)"
     blue_paused=$(zz_head 1)
     green_paused=$(zz_head 2)
@@ -89,7 +69,7 @@ pause_and_resume() {
     sleep 0.3
     [ -n "$(zz_boxes)" ] && return 1
     zz_keep "$ZZ_TMP/resumed.ppm" resumed
-    read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/resumed.ppm")"
+    read -r _ _ dark <<<"$(zz_button_ink "$ZZ_TMP/resumed.ppm")"
     [ "$dark" -ge 100 ] || zz_fail "the button is still enabled in the resumed round"
     "$ZZ_PY" - "$ZZ_TMP/paused.grid" "$ZZ_GRID" "$ticks" <<'EOF' || zz_fail "the resumed board is not the paused one moved on ($ticks ticks at most)"
 import sys
@@ -147,29 +127,18 @@ box=$(zz_wait_window 'fin du jeu :' 40)
 [ "$(zz_boxes)" = 'fin du jeu :' ] || zz_fail "boxes at the end: $(zz_boxes)"
 zz_answer 'fin du jeu :'
 zz_log "round over"
-read -r _ width dark <<<"$(zz_button_ink "$(zz_shot)")"
-{ [ "$dark" -lt 100 ] && [ "$width" -le $((jouer_width + 2)) ]; } ||
-    zz_fail "after the round the button does not read 'Jouer' ($width px, darkest $dark)"
+zz_look over
+zz_caption
+zz_reads Jouer || zz_fail "after the round the button does not read 'Jouer'" \
+    "($ZZ_CAPTION_WIDTH px, darkest $ZZ_CAPTION_DARK)"
 
 # Return on "Jouer", focused after the round: the next round starts on a
-# board built afresh, with a new blue head, and the button is locked.
-zz_look over
+# board built afresh, with a new blue head, and the button is locked. (A
+# round over at once did start too.)
 zz_keys Return
-started=
-for _ in $(seq 60); do
-    zz_look next
-    if ! cmp -s "$ZZ_TMP/over.grid" "$ZZ_GRID" && [ "$(zz_count "$ZZ_GRID" 1)" = 1 ] &&
-        [ "$(zz_count "$ZZ_GRID" a)" -le 8 ]; then
-        started=1
-        break
-    fi
-    [ -n "$(zz_boxes)" ] && break  # over at once: it did start
-    sleep 0.05
-done
-[ -n "$started" ] || [ -n "$(zz_boxes)" ] || zz_fail "Return on 'Jouer' did not start a round"
-if [ -n "$started" ]; then
-    read -r _ width dark <<<"$(zz_button_ink "$ZZ_TMP/next.ppm")"
-    [ "$dark" -ge 100 ] || zz_fail "the button is still enabled in the round Return started"
+if zz_new_round "$ZZ_TMP/over.grid"; then
+    zz_caption
+    [ "$ZZ_CAPTION_DARK" -ge 100 ] || zz_fail "the button is still enabled in the round Return started"
 fi
 zz_log "Return started the next round"
 zz_answer_all

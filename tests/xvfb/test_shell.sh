@@ -68,17 +68,16 @@ wait_board_change() {
     zz_fail "the board did not change in $2 s"
 }
 
-# Starts a round and sends the close request at once: the game takes the
-# click on "Jouer" and the request in the order the X server sent them, and
-# the click starts the round then and there, so the request comes while the
-# round runs, however slow the machine. Should the round end by itself
-# first all the same, its outcome box shows instead: then the next round.
+# Starts a round, waits for two of its ticks (how long they took is what
+# the still board is watched for) and sends the close request: it comes
+# while the round runs. Should the round end by itself first, its outcome
+# box shows instead: then the next round.
 close_during_round() {
     local names until
     for _ in 1 2 3; do
         xdotool windowraise "$ZZ_FORM1"
         zz_click "${ZZ_JOUER[@]}"
-        zz_close_request "$ZZ_FORM1"
+        zz_tick_span 2 && zz_close_request "$ZZ_FORM1"
         until=$((SECONDS + 30))
         while names=$(zz_boxes) && [ -z "$names" ] && [ "$SECONDS" -le "$until" ]; do
             sleep 0.05
@@ -127,12 +126,18 @@ for ZZ_SCALE in 1 2; do
     n=$(colours "$ZZ_TMP/board-now.png")
     [ "$n" = 2 ] || zz_fail "the board has $n colours, not just black and white"
 
-    # "Règles" twice: one window. Closed and chosen again: the same text.
+    # "Règles" twice: one window. A second one would have shown before the
+    # game takes the close request sent next: its question box is the sign
+    # that the second "Règles" has been dealt with. No keeps the game.
+    # Closed and chosen again: the same text.
     zz_keys alt+p r
     rules=$(zz_wait_window 'Règles')
     zz_keys alt+p r
-    sleep 0.3  # time for a second window to show, were there one
+    zz_close_request "$ZZ_FORM1"
+    zz_wait_window 'Mauvais joueur !' >/dev/null
     [ "$(count_windows 'Règles')" = 1 ] || zz_fail "two rules windows"
+    zz_answer 'Mauvais joueur !' Return
+    zz_answer 'Vive Zigzard 2 !'
     eval "$(geometry "$rules")"
     [ "$WIDTH x $HEIGHT" = "$((584 * ZZ_SCALE)) x $((435 * ZZ_SCALE))" ] || zz_fail "rules window ${WIDTH}x$HEIGHT"
     shot_until "$rules" "$keep/$ZZ_NAME-rules-$ZZ_SCALE.png" "the rules window was not painted" settled
@@ -153,10 +158,10 @@ for ZZ_SCALE in 1 2; do
         question=$(zz_wait_window 'Mauvais joueur !')
         shot "$question" "$keep/$ZZ_NAME-question-$ZZ_SCALE.png"
         shot "$ZZ_FORM1" "$keep/$ZZ_NAME-round-$ZZ_SCALE.png"
-        sleep 0.6  # two ticks at the slowest pace: the round must not move
+        # The round must not move while the question is open.
+        zz_look
+        zz_still "the round with the question open"
         shot "$ZZ_FORM1" "$ZZ_TMP/frozen-2.png"
-        differ "$keep/$ZZ_NAME-round-$ZZ_SCALE.png" "$ZZ_TMP/frozen-2.png" &&
-            zz_fail "the round moved while the question was open"
         zz_keys_to "$question" Return  # the default button: No
         stay=$(zz_wait_window 'Vive Zigzard 2 !')
         zz_running || zz_fail "Enter in the question ended the program"

@@ -3,9 +3,12 @@
 # XWayland beside it (DISPLAY and WAYLAND_DISPLAY both set) and no platform
 # chosen, it runs on X11, where keys are read live, and says nothing; on
 # Wayland alone it runs natively and says once, on stderr, that keys are
-# read at the end of each tick; a platform the user chose stands.
+# read at the end of each tick; a platform the user chose stands. On
+# Wayland, where keys come from events only, a key held when another window
+# takes the focus is forgotten: its release goes to that window.
 # Usage: test_wayland.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+source "$ZZ_HERE/probe.sh"
 for tool in weston Xwayland xdpyinfo; do
     command -v "$tool" >/dev/null || zz_fail "$tool is not installed"
 done
@@ -24,10 +27,12 @@ weston_pid=
 start_weston() {
     local name=$1
     shift
-    weston --backend=headless-backend.so --width=1031 --height=769 --socket="$name" \
-        --idle-time=0 "$@" \
+    # Pixman draws the output, and --debug lets weston-screenshooter read it.
+    weston --backend=headless-backend.so --use-pixman --debug --width=1031 --height=769 \
+        --socket="$name" --idle-time=0 "$@" \
         >"$ZZ_TMP/weston-$name.log" 2>&1 &
     weston_pid=$!
+    weston_socket=$name
     zz_also_stop "$weston_pid" "$ZZ_TMP/weston-$name.log"
     for _ in $(seq 200); do
         [ -S "$XDG_RUNTIME_DIR/$name" ] && break
@@ -59,9 +64,34 @@ stop_weston() {
     weston_pid=
 }
 
+# Whether the game's presentation shows: on X11, its window mapped on the
+# X display; on Wayland, its dark blue picture on the compositor's output
+# (a screenshot of it).
+presentation_shown() {
+    local shot
+    if grep -q '^zigzard.platform: platform xcb' "$(zz_game_log)"; then
+        [ -n "$(DISPLAY=$x_display xdotool search --onlyvisible --pid "$ZZ_GAME_PID" --name 'Pr.sentation' 2>/dev/null)" ]
+        return
+    fi
+    rm -rf "$ZZ_TMP/shots"
+    mkdir "$ZZ_TMP/shots"
+    (cd "$ZZ_TMP/shots" && WAYLAND_DISPLAY=$weston_socket timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
+    shot=$(find "$ZZ_TMP/shots" -name '*.png' -print -quit)
+    [ -n "$shot" ] || return 1
+    convert "$shot" -depth 8 "ppm:$ZZ_TMP/shots/output.ppm" || return 1
+    "$ZZ_PY" - "$ZZ_HERE" "$ZZ_TMP/shots/output.ppm" <<'EOF'
+import sys
+sys.path.insert(0, sys.argv[1])
+import cells
+_, _, px = cells.read_ppm(sys.argv[2])
+navy = sum(1 for i in range(0, len(px), 3) if px[i] < 60 and px[i + 1] < 70 and 60 < px[i + 2] < 160)
+sys.exit(0 if navy > 20000 else 1)
+EOF
+}
+
 # run_game <case> [VAR=value...]: starts the game with that environment,
-# waits until it has said which platform it runs on, then ends it. Its
-# output is left in $(zz_game_log).
+# waits until it has said which platform it runs on and its presentation
+# shows, then ends it. Its output is left in $(zz_game_log).
 run_game() {
     local name=$1 log
     shift
@@ -75,8 +105,14 @@ run_game() {
         sleep 0.05
     done
     grep -q '^zigzard.platform: platform' "$log" || zz_fail "$name: the game did not start"
-    # A moment more for anything it would say after its first window.
-    sleep 1
+    # What it says is judged once its first window shows: anything said
+    # at start-up has been said by then.
+    local until=$((SECONDS + 30))
+    until presentation_shown; do
+        zz_running || zz_fail "$name: the game ended before its presentation showed"
+        [ "$SECONDS" -le "$until" ] || zz_fail "$name: no presentation shown in 30 s"
+        sleep 0.1
+    done
     zz_running || zz_fail "$name: the game did not keep running"
     # Ended on purpose: no status of its own to report.
     zz_stop "$ZZ_GAME_PID"
@@ -109,5 +145,41 @@ run_game user-chose-wayland WAYLAND_DISPLAY=zz-xwayland DISPLAY="$x_display" \
     XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
 expect user-chose-wayland wayland 1
 stop_weston
+
+# 3. Focus on Wayland: the key probe natively in a Weston of its own, shown
+#    in a window of an X display (Weston's x11 backend), so that xdotool's
+#    keys reach it through the compositor. Right is held, a second client
+#    takes the focus, Right is released there, the game gets the focus back:
+#    Right must be seen no more.
+zz_start_display
+weston --backend=x11-backend.so --shell=kiosk-shell.so --width=800 --height=600 --socket=zz-focus \
+    --idle-time=0 >"$ZZ_TMP/weston-focus.log" 2>&1 &
+weston_pid=$!
+zz_also_stop "$weston_pid" "$ZZ_TMP/weston-focus.log"
+output=
+for _ in $(seq 200); do
+    output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$ZZ_TMP/weston-focus.log")
+    [ -n "$output" ] && [ -S "$XDG_RUNTIME_DIR/zz-focus" ] && break
+    sleep 0.05
+done
+[ -n "$output" ] || zz_fail "weston showed no output window on the X display"
+xdotool windowfocus --sync "$output"
+on_weston=(WAYLAND_DISPLAY=zz-focus QT_QPA_PLATFORM=wayland)
+probe_start "${on_weston[@]}" QT_LOGGING_RULES=zigzard.platform=true
+probe_show events >/dev/null
+xdotool keydown Right
+out=$(settle_until Right "Right held in the game's window")
+echo "held: $out"
+(zz_in_run_dir env "${on_weston[@]}" "$probe" --other) >"$ZZ_TMP/other.log" 2>&1 &
+other=$!
+zz_also_stop "$other" "$ZZ_TMP/other.log"
+wait_active 0
+xdotool keyup Right
+zz_stop "$other"
+xdotool mousemove --window "$output" 400 300 click 1 # the game's window, alone again
+wait_active 1
+settle_all Right "Right released in another window, the focus back"
+send quit
+echo "focus on Wayland: a key released elsewhere is not held"
 
 echo PASS
