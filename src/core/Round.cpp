@@ -88,6 +88,16 @@ void Grow(Game& g, int w)
     g.StepWorm(w);
 }
 
+// The keys are read live while the loop runs, and no longer once it has
+// returned, paused or over.
+struct Listening {
+    explicit Listening(WindowServices& services) : ws(services) { ws.ListenToKeys(true); }
+    ~Listening() { ws.ListenToKeys(false); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    WindowServices& ws;
+};
+
 // Set while Command1_Click prepares a new round: its event pumps run while
 // the button is still enabled, and a click landing there must not start a
 // second round inside the first.
@@ -180,6 +190,7 @@ void Game::Command1_Click()
 
 void Game::PlayRound()
 {
+    const Listening listening(ws);
     InversionClock = ws.Clock();
     WallsClock = ws.Clock();
     s.FireClock = ws.Clock();
