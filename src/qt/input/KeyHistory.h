@@ -72,15 +72,14 @@ public:
     {
         return code > 0 && code < kCodes && held_[static_cast<std::size_t>(code)];
     }
-    // Whether the key was pressed since this was last asked; asking clears it.
-    bool TakePressed(int code)
+    // Whether the key was pressed since the presses were last cleared.
+    bool Pressed(int code) const
     {
-        if (code <= 0 || code >= kCodes) return false;
-        const auto c = static_cast<std::size_t>(code);
-        const bool was = pressed_[c];
-        pressed_[c] = false;
-        return was;
+        return code > 0 && code < kCodes && pressed_[static_cast<std::size_t>(code)];
     }
+    // Once read: a press of a key that was no game key when it came (in
+    // another layout) stays none after a switch.
+    void ClearPressed() { pressed_.reset(); }
     bool Pending() const { return !pending_.empty(); }
 
 private:

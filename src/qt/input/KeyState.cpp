@@ -198,6 +198,8 @@ void KeyState::UpdateListening()
 
 void KeyState::Listen(bool on)
 {
+    if (on != wanted_)
+        qCInfo(lcPlatform, on ? "keys: the round reads the keys" : "keys: the round stands still");
     wanted_ = on;
     ForgetPresses();
     fresh_ = false;
@@ -213,15 +215,19 @@ void KeyState::TakeLive(Clock::time_point at)
         if (i < codes.size())
             for (int code : codes[i]) {
                 down = down || timeline_.Held(code);
-                if (timeline_.TakePressed(code)) livePressed_[i] = true;
+                if (timeline_.Pressed(code)) livePressed_[i] = true;
             }
         // The keymap tells no press: one a poll sees go down is entered in
         // the ledger, for its event to find.
         if (live_ == Live::Keymap && down && !liveDown_[i]) ledger_.Seen(static_cast<int>(i), at);
         liveDown_[i] = down;
     }
+    timeline_.ClearPressed();
     takenGeneration_ = source_->Generation();
     fresh_ = true;
+    // A group switch is taken inside the polls; the layouts' names were
+    // fetched at the pump that took the mapping, so telling it costs nothing.
+    if (lcPlatform().isInfoEnabled()) LogKeys();
 }
 
 // Asks the keymap, waiting for its answer until `until` at most.

@@ -50,13 +50,14 @@ struct X11Keyboard::Impl {
     KeyboardLayout layout;
     int group = 0;
     std::vector<std::string> groupNames;  // for the log, when it shows
+    bool namesKnown = false;
     std::vector<std::vector<int>> codes;  // per game key, the keys that count
     std::array<int, KeyboardLayout::kKeyCodes> indexOf{};
     int generation = 0;  // how many times the keys were worked out
 
     bool HasRawEvents();
     void SelectEvents(bool on);
-    void LoadLayout(bool withNames);
+    void LoadLayout();
     void LoadGroupNames(XkbDescPtr xkb);
     void LoadCoreLayout();
     bool Resolve();
@@ -76,7 +77,7 @@ KeySymbols::OutOfRange OutOfRangeOf(unsigned char info)
 }
 }  // namespace
 
-void X11Keyboard::Impl::LoadLayout(bool withNames)
+void X11Keyboard::Impl::LoadLayout()
 {
     mapFrom = NextRequest(display);
     if (xkbEvent < 0) {
@@ -105,15 +106,15 @@ void X11Keyboard::Impl::LoadLayout(bool withNames)
     groupFrom = NextRequest(display);
     XkbStateRec state{};
     if (XkbGetState(display, XkbUseCoreKbd, &state) == Success) group = state.group;
-    // The layouts' names serve the log alone: asked only when it shows,
-    // and never for a new mapping in the middle of a round.
+    // The layouts' names serve the log alone: asked when it shows them.
     groupNames.clear();
-    if (withNames && lcPlatform().isInfoEnabled()) LoadGroupNames(xkb);
+    namesKnown = false;
     XkbFreeKeyboard(xkb, 0, True);
 }
 
 void X11Keyboard::Impl::LoadGroupNames(XkbDescPtr xkb)
 {
+    namesKnown = true;
     if (XkbGetNames(display, XkbGroupNamesMask, xkb) != Success || !xkb->names) return;
     for (int g = 0; g < XkbNumKbdGroups; ++g) {
         std::string name;
@@ -132,6 +133,7 @@ void X11Keyboard::Impl::LoadCoreLayout()
     layout = KeyboardLayout{};
     group = 0;
     groupNames.clear();
+    namesKnown = true;  // the core mapping names no layout
     int min = 0;
     int max = 0;
     XDisplayKeycodes(display, &min, &max);
@@ -147,13 +149,14 @@ void X11Keyboard::Impl::LoadCoreLayout()
     XFree(syms);
 }
 
-// True when the game's keys moved.
+// True when the game's keys moved. Every layout taken in counts, for the
+// log to tell.
 bool X11Keyboard::Impl::Resolve()
 {
     auto now = ResolveGameKeys(layout, group, vkCodes);
-    if (generation > 0 && now == codes) return false;
-    codes = std::move(now);
     ++generation;
+    if (generation > 1 && now == codes) return false;
+    codes = std::move(now);
     indexOf.fill(-1);
     for (std::size_t i = codes.size(); i-- > 0;)
         for (int code : codes[i]) indexOf[static_cast<std::size_t>(code)] = static_cast<int>(i);
@@ -231,7 +234,7 @@ std::unique_ptr<X11Keyboard> X11Keyboard::Open(std::span<const int> vkCodes)
         impl->fallback = "ZIGZARD_KEYS=keymap";
     else if (impl->HasRawEvents())
         impl->source = Kind::RawEvents;
-    impl->LoadLayout(true);
+    impl->LoadLayout();
     impl->Resolve();
     return std::unique_ptr<X11Keyboard>(new X11Keyboard(std::move(impl)));
 }
@@ -268,7 +271,7 @@ void X11Keyboard::Listen(bool on, Timeline& timeline)
     // The layout may have changed meanwhile, and the keys held are the
     // keymap's: anything the server made before it answered is in there.
     m.mapChanged = false;
-    m.LoadLayout(true);
+    m.LoadLayout();
     m.Resolve();
     m.keysFrom = NextRequest(m.display);
     char held[32] = {};
@@ -280,6 +283,7 @@ void X11Keyboard::Drain(Clock::time_point now, Timeline& timeline)
 {
     Impl& m = *impl_;
     int group = m.group;
+    int dropped = 0;
     // Reads what has arrived without waiting and without a round trip.
     while (XEventsQueued(m.display, QueuedAfterReading) > 0) {
         XEvent ev;
@@ -291,6 +295,8 @@ void X11Keyboard::Drain(Clock::time_point now, Timeline& timeline)
             if (key && m.listening && ev.xcookie.serial >= m.keysFrom) {
                 const auto* raw = static_cast<const XIRawEvent*>(ev.xcookie.data);
                 timeline.Arrive({now, raw->detail, ev.xcookie.evtype == XI_RawKeyPress});
+            } else if (key) {
+                ++dropped;  // older than the keys the game took when it began to listen
             }
             XFreeEventData(m.display, &ev.xcookie);
         } else if (m.xkbEvent >= 0 && ev.type == m.xkbEvent) {
@@ -304,6 +310,9 @@ void X11Keyboard::Drain(Clock::time_point now, Timeline& timeline)
             m.mapChanged = true;
         }
     }
+    if (dropped > 0)
+        qCInfo(lcPlatform, "keys: %d key events from before the round read the keys, dropped",
+               dropped);
     if (group != m.group) {
         // A group switch needs no round trip: the keys follow it at once.
         m.group = group;
@@ -316,7 +325,7 @@ bool X11Keyboard::TakeMapChange()
     Impl& m = *impl_;
     if (!m.mapChanged) return false;
     m.mapChanged = false;
-    m.LoadLayout(false);  // also asks for the group the new mapping left
+    m.LoadLayout();  // also asks for the group the new mapping left
     return m.Resolve();
 }
 
@@ -377,9 +386,16 @@ int X11Keyboard::IndexOfKeycode(int keycode) const
     return impl_->indexOf[static_cast<std::size_t>(keycode)];
 }
 
+// Only the log asks, and never inside the polls: the names of the layouts
+// cost two round trips.
 std::string X11Keyboard::Describe() const
 {
-    const Impl& m = *impl_;
+    Impl& m = *impl_;
+    if (!m.namesKnown)
+        if (XkbDescPtr xkb = XkbAllocKeyboard()) {
+            m.LoadGroupNames(xkb);
+            XkbFreeKeyboard(xkb, 0, True);
+        }
     std::ostringstream out;
     out << "group " << m.group + 1;
     if (static_cast<std::size_t>(m.group) < m.groupNames.size() &&
