@@ -108,7 +108,9 @@ public:
     bool ended = false;
     int randomized = 0;
     int doEvents = 0;
-    long pumpLimit = 0;  // event pumps allowed in all, 0 for no limit
+    long pumpLimit = 0;    // event pumps allowed in all, 0 for no limit
+    long randomLimit = 0;  // random numbers allowed in all, 0 for no limit
+    long randomsDrawn = 0;
 
     // --- scripts
     Ticks now = 0;
