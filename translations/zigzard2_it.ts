@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>C&apos;est la chance du débutant. Essaye au niveau difficile pour voir !</source>
-        <translation>Fortuna del principiante. Prova a Difficilissimo, poi vediamo!</translation>
+        <translation>Fortuna del principiante. Prova con Difficilissimo, poi ne riparliamo!</translation>
     </message>
     <message>
         <source>L&apos;ordinateur a encore gagné !</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
-        <translation>Tu? Vincere? Ne dubito molto! Ma capirai presto che non avrai sempre tutta questa fortuna...</translation>
+        <translation>Tu? Vincere? Ne dubito proprio! Ma capirai presto che non avrai sempre tutta questa fortuna...</translation>
     </message>
     <message>
         <source>L&apos;ordinateur a encore gagné ! Et oui !</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
-        <translation>Finché il tuo serpente può andare avanti, cresce. Appena è bloccato, la sua coda torna verso di te e ti accorci. Se la coda arriva alla tua testa, muori.<byte value="xd"/>Lo scopo del gioco è quindi bloccare gli avversari finché non possono più muoversi e muoiono!<byte value="xd"/><byte value="xd"/>Opzioni:<byte value="xd"/><byte value="xd"/>_ Nel menu Campo scegli un campo: i quadrati neri sono muri. Ti bloccano, perché non puoi attraversarli.<byte value="xd"/><byte value="xd"/>_ Se attivi la modalità scambio, ogni 5, 10 o 15 s il tuo serpente viene scambiato con un altro. È un&apos;arma a doppio taglio: puoi essere bloccato e sul punto di morire quando il computer scambia i serpenti, e alla fine è il computer a morire. Ma può succedere anche CONTRO di te :)<byte value="xd"/><byte value="xd"/>_ La modalità muri mobili ricostruisce i muri del campo in una nuova posizione a caso.<byte value="xd"/><byte value="xd"/>_ Se attivi la modalità fuoco, ogni 5, 10 o 15 s compare una fiamma. Se la prendi, sei invincibile per 5 s: puoi distruggere i serpenti avversari o i muri.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tutti questi tempi si possono impostare a 5, 10 o 15 s, e puoi mostrare i timer.</translation>
+        <translation>Finché il tuo serpente può andare avanti, cresce. Appena è bloccato, la sua coda torna verso di te e ti accorci. Se la coda arriva alla tua testa, muori.<byte value="xd"/>Lo scopo del gioco è quindi bloccare gli avversari in modo che non possano più muoversi e muoiano!<byte value="xd"/><byte value="xd"/>Opzioni:<byte value="xd"/><byte value="xd"/>_ Nel menu Campo scegli un campo: i quadrati neri sono muri. Ti bloccano, perché non puoi attraversarli.<byte value="xd"/><byte value="xd"/>_ Se attivi la modalità scambio, ogni 5, 10 o 15 s il tuo serpente viene scambiato con un altro. È un&apos;arma a doppio taglio: puoi essere bloccato e sul punto di morire quando il computer scambia i serpenti, e alla fine è il computer a morire. Ma può succedere anche CONTRO di te :)<byte value="xd"/><byte value="xd"/>_ La modalità muri mobili ricostruisce i muri del campo in una nuova posizione a caso.<byte value="xd"/><byte value="xd"/>_ Se attivi la modalità fuoco, ogni 5, 10 o 15 s compare una fiamma. Se la prendi, sei invincibile per 5 s: puoi distruggere i serpenti avversari o i muri.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tutti questi tempi si possono impostare a 5, 10 o 15 s, e puoi mostrare i timer.</translation>
     </message>
     <message>
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>

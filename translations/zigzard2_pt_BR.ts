@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Appuie sur Jouer pour passer au niveau %1 !</source>
-        <translation>Aperte Jogar para ir para o nível %1!</translation>
+        <translation>Aperte Jogar e vá para o nível %1!</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
