@@ -133,6 +133,7 @@
     </message>
     <message>
         <source>Régulier</source>
+        <translatorcomment>The same in this language.</translatorcomment>
         <translation>Regular</translation>
     </message>
     <message>
@@ -157,6 +158,7 @@
     </message>
     <message>
         <source>&amp;Non</source>
+        <translatorcomment>The same in this language.</translatorcomment>
         <translation>&amp;No</translation>
     </message>
     <message>

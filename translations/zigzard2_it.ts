@@ -158,6 +158,7 @@
     </message>
     <message>
         <source>&amp;Non</source>
+        <translatorcomment>The same in this language.</translatorcomment>
         <translation>&amp;No</translation>
     </message>
     <message>

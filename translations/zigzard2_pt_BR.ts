@@ -133,6 +133,7 @@
     </message>
     <message>
         <source>Régulier</source>
+        <translatorcomment>The same in this language.</translatorcomment>
         <translation>Regular</translation>
     </message>
     <message>

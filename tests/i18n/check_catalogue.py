@@ -1,8 +1,8 @@
 """The catalogues are complete: lupdate, run over the sources into a copy of
 each translations/*.ts, finds no text without a finished translation and no
 entry whose text the sources no longer have. Each translation keeps its
-source's access key ('&') and number ('%1'), is not the French text left
-as it was (unless a translator's comment says the word is the same in that
+source's access key ('&') and number ('%1'), is not the French text, nor
+the English one, left as it was (unless a translator's comment says the word is the same in that
 language), and every text is in the one context the window layer looks
 texts up in. Each language also has what the game and its tests need
 beside the catalogue: its texts file for the language probe and its title
@@ -41,6 +41,13 @@ def access_key(text):
 
 failures = []
 catalogues = sorted(glob.glob(os.path.join(root, 'translations', '*.ts')))
+# A new catalogue starts as a copy of the English one: what is left of it
+# untranslated is found by its English text.
+english_name = 'zigzard2_en.ts'
+english = {}
+if os.path.exists(os.path.join(root, 'translations', english_name)):
+    for message in ET.parse(os.path.join(root, 'translations', english_name)).getroot().iter('message'):
+        english[text_of(message.find('source'))] = text_of(message.find('translation'))
 if not catalogues:
     failures.append('no catalogue in translations/')
 with tempfile.TemporaryDirectory() as work:
@@ -75,6 +82,10 @@ with tempfile.TemporaryDirectory() as work:
                 elif text == source and not message.findtext('translatorcomment'):
                     failures.append(f'{said}: still the French text (if it is the same in '
                                     'this language, say so in a translator comment)')
+                elif (name != english_name and text == english.get(source)
+                      and not message.findtext('translatorcomment')):
+                    failures.append(f'{said}: still the English text {text!r} (if it is the '
+                                    'same in this language, say so in a translator comment)')
         language = name[len('zigzard2_'):-len('.ts')]
         declared = ET.parse(catalogue).getroot().get('language')
         if declared != language:
