@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>Le joueur vert, qui a les lettres, gagne !</source>
-        <translation>Grün mit den Buchstaben gewinnt!</translation>
+        <translation>Grün mit den Buchstabentasten gewinnt!</translation>
     </message>
     <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
-        <translation>Du? Gewinnen? Das glaub ich kaum! Aber du wirst schnell merken, dass du nicht immer so viel Glück haben wirst...</translation>
+        <translation>Du? Gewinnen? Das glaub ich kaum! Aber du wirst schnell merken, dass du nicht immer so viel Glück hast...</translation>
     </message>
     <message>
         <source>L&apos;ordinateur a encore gagné ! Et oui !</source>
