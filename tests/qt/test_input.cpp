@@ -483,18 +483,40 @@ TEST(PressLedger, AKeymapPressIsCountedOnceWhicheverWayItComes)
 }
 
 // The real services: the round's pump ends each tick for the pacer, and
-// the speed bar tells it how far a poll may wait.
-TEST(RoundWaits, TheServicesPumpEndsEachTick)
+// the speed bar tells it how far a poll may wait. A tick with no key is
+// then one wait to its end; not knowing the tick's length, a poll would
+// wait a millisecond at most, five times in a tick of 500 polls.
+TEST(RoundWaits, TheServicesPumpEndsEachTickAndTheBarSetsItsLength)
 {
     Form1Window form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QtWindowServices& ws = form.services();
-    ws.SetValue(Ctl::HScroll1, 500);
-    ws.DoEvents();
-    for (long polls : {500L, 500L, 37L}) {
-        for (long p = 0; p < polls; ++p) ws.EndPoll();
+    TestClock::t = kStart;
+    auto owned = std::make_unique<ScriptedServer>(Kind::RawEvents, std::vector<Edge>{});
+    ScriptedServer& server = *owned;
+    ws.Keys().Use(std::move(owned), kScripted);
+    ws.ListenToKeys(true);
+    for (int bar : {500, 3000}) {
+        SCOPED_TRACE("the bar at " + std::to_string(bar));
+        ws.SetValue(Ctl::HScroll1, bar);
         ws.DoEvents();
-        EXPECT_EQ(ws.Pacer().PollsLastTick(), polls);
+        // The first tick takes up what the short one before it left; the
+        // second is whole.
+        const long ticks[] = {bar, bar, 37};
+        for (int t = 0; t < 3; ++t) {
+            const int waits = server.waits;
+            const TimePoint start = TestClock::now();
+            for (long p = 0; p < ticks[t]; ++p) ws.EndPoll();
+            ws.DoEvents();
+            EXPECT_EQ(ws.Pacer().PollsLastTick(), ticks[t]);
+            if (t != 1) continue;
+            EXPECT_EQ(server.waits - waits, 1);
+            EXPECT_EQ(Us(TestClock::now() - start), Us(bar * kPollSlot));
+        }
     }
+    ws.ListenToKeys(false);
 }
 
 }  // namespace
