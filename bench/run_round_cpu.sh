@@ -13,8 +13,9 @@ ZZ_SCREEN=1024x768x24
 # shellcheck source=../tests/xvfb/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb/lib.sh" "$build/zigzard2" "$build"
 
-hz=$(getconf CLK_TCK)
-cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# CPU time in nanoseconds, every thread of the process (the scheduler's own
+# count: clock ticks of 10 ms are too coarse for a round of a few seconds).
+cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d", ns }'; }
 ticks() { grep -c 'zigzard.tick: tick' "$(zz_game_log)" || true; }
 
 # One round from "Jouer": samples of "seconds ticks game-cpu x-cpu" every
@@ -41,7 +42,7 @@ measure() {
     done
     # From the first sample to the last one that saw a new tick: the round
     # running, not the box after it.
-    awk -v label="$label" -v hz="$hz" '
+    awk -v label="$label" -v hz=1000000000 '
         NR == 1 { t0 = $1; k0 = $2; g0 = $3; x0 = $4 }
         NR > 1 && $2 > k { t1 = $1; k1 = $2; g1 = $3; x1 = $4 }
         { k = $2 }
