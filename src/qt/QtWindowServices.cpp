@@ -246,10 +246,9 @@ MsgResult QtWindowServices::MessageBox(const std::string& text, const std::strin
     }
     // A round stands still under a box: what is typed into it is the box's,
     // and the round goes on with the keys as they are once it is answered.
-    const bool listening = keys_.Listening();
-    if (listening) keys_.Listen(false);
+    keys_.Box(true);
     const int answer = box.exec();
-    if (listening) keys_.Listen(true);
+    keys_.Box(false);
     if (!yesNo) return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }

@@ -414,6 +414,34 @@ TEST(RoundWaits, AResumedRoundReadsTheKeysAsTheyAreWhenItResumes)
     }
 }
 
+// A box in the middle of a round (the leaving dialog): Escape pressed to
+// answer it is the box's, even held on after the box is gone; pressed
+// again, it is the round's.
+TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
+{
+    const auto tick = 1000 * kPollSlot;
+    const TimePoint boxAt = kStart + tick;  // in the first tick's pump
+    const TimePoint answered = boxAt + 2s;
+    for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
+        SCOPED_TRACE(kind == Kind::RawEvents ? "raw events" : "keymap queries");
+        Round round(1000,
+                    {Press(answered - 1ms, vk::Escape), Release(answered + 5ms, vk::Escape),
+                     Press(answered + 15ms, vk::Escape)},
+                    kind, vk::Escape);
+        ASSERT_TRUE(round.window.Active());
+        round.Tick();
+        round.keys.Box(true);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(round.window.Window()->windowHandle(), &press);
+        TestClock::t = answered;
+        round.keys.Box(false);
+        round.Tick();
+        round.Tick();
+        EXPECT_EQ(round.Seen(1), "") << "the box's Escape, still held";
+        EXPECT_EQ(round.Seen(2), "501-1000") << "Escape pressed again";
+    }
+}
+
 // The whole round on the real services: Escape held as long as a person
 // holds it pauses the round once, and one "Reprendre" goes on until the
 // next Escape, the scripted one that stops the test.

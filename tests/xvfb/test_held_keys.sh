@@ -2,7 +2,8 @@
 # Escape as people press it: held from 0.08 s to past the autorepeat delay,
 # and tapped again during the pause. Each press pauses the round once, and
 # one click on "Reprendre" goes on with the round, however long Escape was
-# held and whatever was typed during the pause. Judged from the game's own
+# held and whatever was typed during the pause; Escape held to answer the
+# leaving dialog "Non" is the dialog's, and the round goes on. Judged from the game's own
 # log: its ticks, and its word each time the round stands still (a pause,
 # a box) or reads the keys again.
 # ZZ_REPS=n plays each case n times (1 by default).
@@ -67,11 +68,37 @@ escape_case() {
     zz_log "$what: paused once, went on after one click"
 }
 
+# The leaving dialog in the middle of a round, answered "Non" with Escape
+# held <hold> seconds, and the box after it: the press is the box's, and the
+# round goes on for four ticks without standing still again. Returns 1 when the round ended
+# by itself.
+box_case() {
+    local what=$1 hold=$2 before tick0 tick box
+    zz_tick_span 2 || return 1
+    before=$(stood)
+    zz_close_request "$ZZ_FORM1"
+    box=$(zz_wait_window 'Mauvais joueur !' 30)
+    xdotool windowfocus --sync "$box" keydown Escape sleep "$hold" keyup Escape
+    zz_wait_gone 'Mauvais joueur !'
+    zz_answer 'Vive Zigzard 2 !'  # the box after "Non"
+    tick0=$(zz_tick)
+    while tick=$(zz_tick) && [ "$tick" -lt $((tick0 + 4)) ]; do
+        if [ "$(stood)" -gt $((before + 2)) ]; then
+            [ -z "$(zz_boxes)" ] || return 1
+            zz_look repaused
+            zz_fail "$what: after the box the round stood still again after $((tick - tick0)) ticks"
+        fi
+        sleep 0.02
+    done
+    zz_log "$what: the round went on after the box"
+}
+
 for _ in $(seq "${ZZ_REPS:-1}"); do
     while IFS='|' read -r -u 3 what hold extra; do
         for try in $(seq 10); do
             zz_play
-            if escape_case "$what" "$hold" "$extra"; then
+            if { [ "$extra" = box ] && box_case "$what" "$hold"; } ||
+                { [ "$extra" != box ] && escape_case "$what" "$hold" "$extra"; }; then
                 zz_abandon_round
                 continue 2
             fi
@@ -85,6 +112,7 @@ Escape held 0.15 s|0.15|
 Escape held 0.4 s|0.4|
 Escape held 1 s, past the autorepeat delay|1.0|
 Escape held 0.15 s, tapped again in the pause|0.15|tap
+the leaving dialog answered with Escape held 0.4 s|0.4|box
 EOF_CASES
 done
 # Typing in another program, between rounds and during a round the game

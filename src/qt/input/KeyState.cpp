@@ -182,11 +182,22 @@ void KeyState::Forget()
     ForgetPresses();
 }
 
+void KeyState::Box(bool up)
+{
+    // The round stands still under the box, and reads the keys afresh once
+    // it is answered.
+    if (wanted_ && up != boxUp_)
+        qCInfo(lcPlatform, up ? "keys: the round stands still under a box"
+                              : "keys: the round reads the keys again");
+    boxUp_ = up;
+    UpdateListening();
+}
+
 // Listens while a round's polls are on and a window of the game is
 // active; starting takes the keys held at that moment.
 void KeyState::UpdateListening()
 {
-    const bool on = wanted_ && source_ && Active();
+    const bool on = wanted_ && !boxUp_ && source_ && Active();
     if (on == listening_) return;
     listening_ = on;
     source_->Listen(on, timeline_);
@@ -323,6 +334,11 @@ std::int16_t KeyState::Read(int vkCode)
     }
     latched_[k] = false;
     livePressed_[k] = false;
+    if (spent_[k]) {
+        // Pressed into a box: it is the box's until let go.
+        if (!down) spent_[k] = false;
+        return 0;
+    }
     // The Windows reading: high bit while down, low bit for a press since.
     return static_cast<std::int16_t>(down ? -32767 : pressed ? 1 : 0);
 }
@@ -384,8 +400,10 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
     const auto k = static_cast<std::size_t>(i);
     if (type == QEvent::KeyRelease) {
         eventDown_[k] = false;
+        spent_[k] = false;
         return false;
     }
+    if (boxUp_) spent_[k] = true;
     // A press of a key held since its last press is a repeat, whether or
     // not it says so (the first repeats after a pause may not).
     if (eventDown_[k]) return false;

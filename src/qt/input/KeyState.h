@@ -104,6 +104,10 @@ public:
     // a box (false).
     void Listen(bool on);
     bool Listening() const { return wanted_; }
+    // A message box comes up (true) or goes (false). A round stands still
+    // under it; a key pressed into it is the box's answer, and counts for
+    // the round only once it has been let go and pressed again.
+    void Box(bool up);
 
     // The pacer's side (see PollPacer.h).
     Clock::time_point Now() const { return clock_.now(); }
@@ -140,6 +144,7 @@ private:
     KeySource::Timeline timeline_;
     QueryThrottle throttle_;
     bool wanted_ = false;                    // a round's polls are on
+    bool boxUp_ = false;                     // a message box is up
     bool listening_ = false;                 // and the source tells the keys
     bool unansweredSaid_ = false;            // the log told of a query left unanswered
     int keysLogged_ = -1;                    // the generation of keys the log has shown
@@ -151,6 +156,7 @@ private:
     std::array<bool, kKeys> livePressed_{};  // pressed since read, by raw events
     std::array<bool, kKeys> eventDown_{};    // pressed and not released, by events
     std::array<bool, kKeys> latched_{};      // pressed since read, by events
+    std::array<bool, kKeys> spent_{};        // pressed into a box, not let go since
     PressLedger<Clock> ledger_;              // presses keymap polls saw, awaiting events
 };
 

@@ -263,6 +263,12 @@ void X11Keyboard::Listen(bool on, Timeline& timeline)
     if (on == m.listening) return;
     m.listening = on;
     m.SelectEvents(on);
+    // A keymap query left unanswered by a tick's end tells the keys of
+    // before: its answer must not stand for the keys of now.
+    if (m.asking) {
+        xcb_discard_reply(m.xcb, m.asked.sequence);
+        m.asking = false;
+    }
     if (!on) {
         // What is already on its way is dropped at the next start, by age.
         XFlush(m.display);
