@@ -221,7 +221,11 @@ TEST_F(RoundTest, PauseResumeAndCounters)
     fake.randoms = {4.5 / kCols, 9.5 / kRows};
     std::vector<std::string> label3, label4, label8;
     std::vector<std::string> during;
+    // The keys are read live while the loop runs, not in the set-up pumps
+    // before it, nor once it has paused.
+    std::vector<bool> listening;
     fake.onDoEvents = [&](FakeServices& f) {
+        listening.push_back(f.listening);
         if (f.Enabled(Ctl::Command1)) return;  // a set-up pump
         label3.push_back(f.Caption(Ctl::Label3));
         label4.push_back(f.Caption(Ctl::Label4));
@@ -239,6 +243,8 @@ TEST_F(RoundTest, PauseResumeAndCounters)
     EXPECT_TRUE(game.s.PauseAsked);
     EXPECT_EQ(Controls(), "Command1 mnupartie Label1(shown) [Reprendre]");
     EXPECT_EQ(fake.focus, Ctl::Command1);
+    EXPECT_EQ(listening, (std::vector<bool>{false, false, true, true}));
+    EXPECT_FALSE(fake.listening);
 
     const GameState paused = game.s;
     fake.now += 42 * kTicksPerSecond;
@@ -257,6 +263,7 @@ TEST_F(RoundTest, PauseResumeAndCounters)
     EXPECT_EQ(game.s.WormLen[1], paused.WormLen[1] + 2);
     EXPECT_EQ(game.s.ComputerDir[2], kDown);
     EXPECT_EQ(game.s.WantDir[2], kDown);
+    EXPECT_FALSE(fake.listening);
 }
 
 // The modes act when their period has passed since the entry, and each
