@@ -21,7 +21,7 @@ Form1Window* form = nullptr;
 
 bool LiveKeys(benchmark::State& state)
 {
-    if (!form->services().Keys().HasKeymap()) {
+    if (!form->services().Keys().HasLiveKeys()) {
         state.SkipWithError("no keymap to ask: run under X11");
         return false;
     }
@@ -29,6 +29,8 @@ bool LiveKeys(benchmark::State& state)
         state.SkipWithError("the game window is not active: keys would not be asked");
         return false;
     }
+    // As a running round does.
+    form->services().ListenToKeys(true);
     return true;
 }
 

@@ -44,16 +44,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zigzard2)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${ZZ_DEB_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: block the other worms until they die")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: block the other snakes until they die")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Zigzard 2 is an arcade game for one or two players, in French and English
-(as the desktop's language chooses). Up to eight coloured worms crawl over a
-board of 30 by 20 cells. A worm grows by one
-cell at every step while the cell ahead of it is free; when it is blocked,
-its tail retracts toward its head, and a worm that loses its last cell dies.
-One player steers the blue worm against the computer's worms, level after
-level; two players share one keyboard. Four terrains, three difficulties and
-three timed modes: inversion, moving walls and fire.")
+  "Zigzard 2 is an arcade game for one or two players, in French, English,
+German, Spanish, Italian and Brazilian Portuguese (as the desktop's language
+chooses). Up to eight coloured snakes crawl over a board of 30 by 20 cells.
+A snake grows by one cell at every step while the cell ahead of it is free;
+when it is blocked, its tail retracts toward its head, and a snake that
+loses its last cell dies. One player steers the blue snake against the
+computer's snakes, level after level; two players share one keyboard. Four
+arenas, three difficulties and three timed modes: swap, moving walls and
+fire.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -1,9 +1,14 @@
 // Draws the game's pictures into resources/: the presentation picture (500 x 300
 // and its 1000 x 600 double), the flame (20 x 20 and 40 x 40) and the window
 // icons. Everything is drawn as vector shapes, so each size is drawn afresh
-// rather than scaled from another. Usage: make_pictures <resources-dir>
+// rather than scaled from another. The line under the title's name is
+// drawn in French and in the language of each catalogue, from the
+// catalogue's translation of it.
+// Usage: make_pictures <resources-dir> <translations-dir>
 #include <QDir>
+#include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -11,6 +16,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QVector>
+#include <QXmlStreamReader>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -215,11 +221,35 @@ void PaintTitle(QPainter& p, const QString& line)
     p.drawText(QRectF(0, 78, 500, 24), Qt::AlignCenter, line);
 }
 
-// The line under the name, in French and in each language of a catalogue.
+// The line under the name, in French; the catalogues hold it in the other
+// languages (the presentation window gives it as its description).
 const QString kTitleLineFr =
     QString::fromUtf8("Jusqu'à huit serpents, un seul survivant \u2014 un jeu de Verdalon");
-const QString kTitleLineEn =
-    QString::fromUtf8("Up to eight snakes, only one survivor \u2014 a game by Verdalon");
+
+// A catalogue's translation of the French title line; empty when it has none.
+QString TitleLineIn(const QString& catalogue)
+{
+    QFile file(catalogue);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (xml.name() == QLatin1String("translation") && source == kTitleLineFr)
+            return xml.readElementText();
+    }
+    return {};
+}
+
+// The line must fit the picture with a margin on each side.
+bool Fits(const QString& line)
+{
+    QFont small("DejaVu Sans");
+    small.setPixelSize(15);
+    return QFontMetricsF(small).horizontalAdvance(line) <= 480;
+}
 
 QImage Title(int scale, const QString& line)
 {
@@ -304,19 +334,35 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_pictures <resources-dir>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_pictures <resources-dir> <translations-dir>\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const QDir translations(QString::fromLocal8Bit(argv[2]));
     dir.mkpath("images");
     dir.mkpath("icons");
     bool ok = Save(Flame(1), dir.filePath("images/flame.png")) &&
               Save(Flame(2), dir.filePath("images/flame@2x.png")) &&
               Save(Title(1, kTitleLineFr), dir.filePath("images/title.png")) &&
-              Save(Title(2, kTitleLineFr), dir.filePath("images/title@2x.png")) &&
-              Save(Title(1, kTitleLineEn), dir.filePath("images/title_en.png")) &&
-              Save(Title(2, kTitleLineEn), dir.filePath("images/title_en@2x.png"));
+              Save(Title(2, kTitleLineFr), dir.filePath("images/title@2x.png"));
+    const QStringList catalogues =
+        translations.entryList({QStringLiteral("zigzard2_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString& name : catalogues) {
+        const QString language = name.mid(9, name.size() - 9 - 3);  // zigzard2_<language>.ts
+        const QString line = TitleLineIn(translations.filePath(name));
+        if (line.isEmpty() || line == kTitleLineFr || !Fits(line)) {
+            std::fprintf(stderr, "%s: the title line is %s\n", qPrintable(name),
+                         line.isEmpty()         ? "not translated"
+                         : line == kTitleLineFr ? "still in French"
+                                                : "too wide for the picture: shorten it");
+            ok = false;
+            continue;
+        }
+        ok = Save(Title(1, line), dir.filePath(QString("images/title_%1.png").arg(language))) &&
+             Save(Title(2, line), dir.filePath(QString("images/title_%1@2x.png").arg(language))) &&
+             ok;
+    }
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = ok && Save(Icon(size), dir.filePath(QString("icons/zigzard2-%1.png").arg(size)));
     return ok ? 0 : 1;

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Niveau</source>
-        <translation>&amp;Level</translation>
+        <translation>&amp;Difficulty</translation>
     </message>
     <message>
         <source>Facile</source>
@@ -97,6 +97,7 @@
     </message>
     <message>
         <source>&amp;Modes</source>
+        <translatorcomment>The same in this language.</translatorcomment>
         <translation>&amp;Modes</translation>
     </message>
     <message>
@@ -117,15 +118,15 @@
     </message>
     <message>
         <source>Afficher le compteur</source>
-        <translation>Show the countdown</translation>
+        <translation>Show timer</translation>
     </message>
     <message>
         <source>&amp;Murs</source>
-        <translation>&amp;Walls</translation>
+        <translation>Moving &amp;walls</translation>
     </message>
     <message>
         <source>Décalage</source>
-        <translation>Shift</translation>
+        <translation>Movement</translation>
     </message>
     <message>
         <source>Aléatoire</source>
@@ -161,6 +162,7 @@
     </message>
     <message>
         <source>OK</source>
+        <translatorcomment>The same in this language.</translatorcomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -245,7 +247,11 @@
     </message>
     <message>
         <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
-        <translation>As long as your snake can move on, it grows. As soon as it is blocked, its tail comes back towards you and you shrink. If the tail reaches your head, you die.<byte value="xd"/>So the aim of the game is to block your opponents until they can&apos;t move any more and die!<byte value="xd"/><byte value="xd"/>Options:<byte value="xd"/><byte value="xd"/>_ In the Arena menu, choose an arena: the black squares are walls. They block you, as you can&apos;t go through them.<byte value="xd"/><byte value="xd"/>_ If you turn on swap mode, every 5, 10 or 15 s your snake is swapped with another one. It cuts both ways: you may be blocked and about to die when the computer swaps the snakes, and in the end it&apos;s the computer that dies. But it can happen AGAINST you too :)<byte value="xd"/><byte value="xd"/>_ Moving walls mode rebuilds the arena&apos;s walls in a new random position.<byte value="xd"/><byte value="xd"/>_ If you turn on fire mode, every 5, 10 or 15 s a flame appears. Catch it and you&apos;re invincible for 5 s: you can destroy the other snakes or the walls.<byte value="xd"/><byte value="xd"/><byte value="xd"/>All these times can be set to 5, 10 or 15 s, and you can show the countdowns.</translation>
+        <translation>As long as your snake can keep moving, it grows. As soon as it is blocked, its tail comes back towards you and you shrink. If the tail reaches your head, you die.<byte value="xd"/>So the aim of the game is to block your opponents until they can&apos;t move any more and die!<byte value="xd"/><byte value="xd"/>Options:<byte value="xd"/><byte value="xd"/>_ In the Arena menu, choose an arena: the black squares are walls. They block you, as you can&apos;t go through them.<byte value="xd"/><byte value="xd"/>_ If you turn on swap mode, every 5, 10 or 15 s your snake is swapped with another one. It cuts both ways: you may be blocked and about to die when the computer swaps the snakes, and in the end it&apos;s the computer that dies. But it can happen AGAINST you too :)<byte value="xd"/><byte value="xd"/>_ Moving walls mode rebuilds the arena&apos;s walls in a new random position.<byte value="xd"/><byte value="xd"/>_ If you turn on fire mode, every 5, 10 or 15 s a flame appears. Catch it and you&apos;re invincible for 5 s: you can destroy the other snakes or the walls.<byte value="xd"/><byte value="xd"/><byte value="xd"/>All these times can be set to 5, 10 or 15 s, and you can show the timers.</translation>
+    </message>
+    <message>
+        <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
+        <translation>Up to eight snakes, only one survivor — a game by Verdalon</translation>
     </message>
 </context>
 </TS>

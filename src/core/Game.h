@@ -65,6 +65,9 @@ public:
 
     // --- starting and resuming a round; the round loop
     void Command1_Click();
+    // Places worms 2..WormCount from the start table and worm 1 on a random
+    // clear cell of the board as built.
+    void PlaceWorms();
     void PlayRound();
 
     // --- worm step and collision

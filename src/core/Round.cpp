@@ -88,6 +88,55 @@ void Grow(Game& g, int w)
     g.StepWorm(w);
 }
 
+// The keys are read live while the loop runs, and no longer once it has
+// returned, paused or over.
+struct Listening {
+    explicit Listening(WindowServices& services) : ws(services) { ws.ListenToKeys(true); }
+    ~Listening() { ws.ListenToKeys(false); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    WindowServices& ws;
+};
+
+// How far straight on worm 1's start must be clear: at the start speed
+// three ticks are over half a second, time for a hand to act before a wall
+// can cost anything.
+constexpr int kClearAhead = 3;
+
+// Worm 1 heads toward the far side: right from columns 1-15, left from
+// 16-30.
+std::int16_t PlayerHeading(int col) { return col <= kCols / 2 ? kRight : kLeft; }
+
+// Whether (col, row) lies on the first kClearAhead cells straight ahead of
+// the start of worm 2..WormCount.
+bool InOthersWay(const GameState& s, int col, int row)
+{
+    for (int j = 2; j <= s.WormCount; ++j) {
+        const Step d = StepOf(s.WormDir[j]);
+        const int c0 = ColOf(s.X(1, j));
+        const int r0 = RowOf(s.Y(1, j));
+        for (int k = 1; k <= kClearAhead; ++k)
+            if (c0 + k * d.dc == col && r0 + k * d.dr == row) return true;
+    }
+    return false;
+}
+
+// A start for worm 1 that no one can lose before steering: the cell is
+// free, the kClearAhead cells straight ahead are free, and none of them
+// lies where another worm's own first steps go. A worm stepping there would
+// block worm 1 on its second step (dead on the third), and worm 1 standing
+// there would kill the green worm, which has no way out, as fast.
+bool IsClearStart(const GameState& s, int col, int row)
+{
+    if (!s.Board[col][row] || InOthersWay(s, col, row)) return false;
+    const Step d = StepOf(PlayerHeading(col));
+    for (int k = 1; k <= kClearAhead; ++k) {
+        const int c = col + k * d.dc;
+        if (!s.Board[c][row] || InOthersWay(s, c, row)) return false;
+    }
+    return true;
+}
+
 // Set while Command1_Click prepares a new round: its event pumps run while
 // the button is still enabled, and a click landing there must not start a
 // second round inside the first.
@@ -145,41 +194,51 @@ void Game::Command1_Click()
         ReadKeys();
         s.PauseAsked = false;
 
-        for (int i = s.WormCount + 1; i <= kMaxWorms; ++i) s.Alive[i] = false;
-        for (int j = 1; j <= s.WormCount; ++j) {
-            s.Alive[j] = true;
-            s.PressRight[j] = s.PressLeft[j] = s.PressDown[j] = s.PressUp[j] = false;
-            s.WormLen[j] = 1;
-            if (j < 2) continue;
-            const StartRecord& start = s.StartTable[j];
-            s.WantDir[j] = start.wantDir;
-            s.PrevDir[j] = start.prevDir;
-            s.X(1, j) = start.x;
-            s.Y(1, j) = start.y;
-            s.Board[ColOf(start.x)][RowOf(start.y)] = start.boardValue;
-            s.WormDir[j] = start.wormDir;
-        }
-
-        // The player starts on any free cell, heading towards the far side.
-        int x = 0;
-        int y = 0;
-        do {
-            x = static_cast<int>(ws.Rnd() * kCols) * kCell;
-            y = static_cast<int>(ws.Rnd() * kRows) * kCell;
-        } while (!s.Board[ColOf(x)][RowOf(y)]);
-        s.X(1, 1) = static_cast<std::int16_t>(x);
-        s.Y(1, 1) = static_cast<std::int16_t>(y);
-        s.Board[ColOf(x)][RowOf(y)] = false;
-        const std::int16_t dir = x < kCols / 2 * kCell ? kRight : kLeft;
-        s.WantDir[1] = s.WormDir[1] = s.PrevDir[1] = dir;
+        PlaceWorms();
 
         LockSetUp(ws, true);
     }
     PlayRound();
 }
 
+void Game::PlaceWorms()
+{
+    for (int i = s.WormCount + 1; i <= kMaxWorms; ++i) s.Alive[i] = false;
+    for (int j = 1; j <= s.WormCount; ++j) {
+        s.Alive[j] = true;
+        s.PressRight[j] = s.PressLeft[j] = s.PressDown[j] = s.PressUp[j] = false;
+        s.WormLen[j] = 1;
+        if (j < 2) continue;
+        const StartRecord& start = s.StartTable[j];
+        s.WantDir[j] = start.wantDir;
+        s.PrevDir[j] = start.prevDir;
+        s.X(1, j) = start.x;
+        s.Y(1, j) = start.y;
+        s.Board[ColOf(start.x)][RowOf(start.y)] = start.boardValue;
+        s.WormDir[j] = start.wormDir;
+    }
+
+    // The player starts on a random clear cell, drawn again until one is.
+    // Whether the board has one is settled before drawing, so the draw
+    // always ends: without one, any free cell will do.
+    bool anyClear = false;
+    for (int c = 1; c <= kCols && !anyClear; ++c)
+        for (int r = 1; r <= kRows && !anyClear; ++r) anyClear = IsClearStart(s, c, r);
+    int col = 0;
+    int row = 0;
+    do {
+        col = static_cast<int>(ws.Rnd() * kCols) + 1;
+        row = static_cast<int>(ws.Rnd() * kRows) + 1;
+    } while (anyClear ? !IsClearStart(s, col, row) : !s.Board[col][row]);
+    s.X(1, 1) = static_cast<std::int16_t>(XOf(col));
+    s.Y(1, 1) = static_cast<std::int16_t>(YOf(row));
+    s.Board[col][row] = false;
+    s.WantDir[1] = s.WormDir[1] = s.PrevDir[1] = PlayerHeading(col);
+}
+
 void Game::PlayRound()
 {
+    const Listening listening(ws);
     InversionClock = ws.Clock();
     WallsClock = ws.Clock();
     s.FireClock = ws.Clock();

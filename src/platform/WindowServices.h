@@ -89,6 +89,10 @@ public:
     virtual void Randomize() = 0;
     virtual double Rnd() = 0;
 
+    // A round's polls begin (it starts or resumes) or stop (it pauses or
+    // ends): the keys are read live only in between, and the first poll
+    // after a start reads them as they are then, never as they were.
+    virtual void ListenToKeys(bool on) = 0;
     // Non-zero when the key is down or was pressed since it was last read.
     virtual std::int16_t GetAsyncKeyState(int vkCode) = 0;
     // Ends one keyboard poll on its time slot, so that a tick of n polls

@@ -23,6 +23,20 @@ QString LanguageOf(const QString& name)
     return name.left(end).toLower();
 }
 
+// "pt-BR", "pt_BR.UTF-8": the language and its country as catalogues are
+// named ("pt_BR"); the language alone where no country follows.
+QString LanguageAndCountryOf(const QString& name)
+{
+    const QString language = LanguageOf(name);
+    qsizetype end = language.size() + 1;
+    if (end >= name.size() ||
+        (name[end - 1] != QLatin1Char('_') && name[end - 1] != QLatin1Char('-')))
+        return language;
+    const qsizetype start = end;
+    while (end < name.size() && name[end].isLetter()) ++end;
+    return language + QLatin1Char('_') + name.mid(start, end - start).toUpper();
+}
+
 QString Translate(const std::string& source)
 {
     return QCoreApplication::translate(kTextContext, source.c_str());
@@ -34,7 +48,14 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalo
     for (const QString& name : uiLanguages) {
         if (name == QLatin1String("C") || name == QLatin1String("POSIX")) return kFrench;
         const QString language = LanguageOf(name);
-        if (language == kFrench || catalogues.contains(language)) return language;
+        if (language == kFrench) return kFrench;
+        const QString exact = LanguageAndCountryOf(name);
+        if (catalogues.contains(exact)) return exact;
+        if (catalogues.contains(language)) return language;
+        // A Portuguese reader in Portugal reads the Brazilian catalogue far
+        // better than French: a catalogue of the same language will do.
+        for (const QString& catalogue : catalogues)
+            if (LanguageOf(catalogue) == language) return catalogue;
     }
     return kFrench;
 }
@@ -51,15 +72,19 @@ QStringList CatalogueLanguages()
 
 QString InstallLanguage(const QStringList& uiLanguages)
 {
-    QString language = ChooseLanguage(uiLanguages, CatalogueLanguages());
-    if (language != kFrench) {
+    // A catalogue that does not load is passed over for the next language
+    // the player reads, and French in the end, rather than a mixture.
+    QStringList catalogues = CatalogueLanguages();
+    QString language = ChooseLanguage(uiLanguages, catalogues);
+    while (language != kFrench) {
         auto* catalogue = new QTranslator(QCoreApplication::instance());
-        if (catalogue->load(QStringLiteral("zigzard2_") + language, kCatalogueDir)) {
-            QCoreApplication::installTranslator(catalogue);
-        } else {
-            delete catalogue;
-            language = kFrench;  // French rather than a mixture
-        }
+        if (catalogue->load(QStringLiteral("zigzard2_") + language, kCatalogueDir) &&
+            !catalogue->isEmpty() && QCoreApplication::installTranslator(catalogue))
+            break;
+        delete catalogue;
+        qCInfo(lcPlatform, "the %s catalogue does not load", qPrintable(language));
+        catalogues.removeAll(language);
+        language = ChooseLanguage(uiLanguages, catalogues);
     }
     LoadQtTranslations(QLocale(language));
     current = language;

@@ -12,7 +12,10 @@ namespace zz {
 
 // The language to speak for these UI languages (as QLocale::uiLanguages
 // lists them, the preferred first): the first one that is French or has a
-// catalogue. The C and POSIX locales mean French, as does a list in which
+// catalogue, named as its catalogue is ("de", "pt_BR"). A catalogue for the
+// language and country is taken before one for the language alone, and one
+// for another country of the same language before French ("pt-PT" reads
+// "pt_BR"). The C and POSIX locales mean French, as does a list in which
 // nothing has a catalogue.
 QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalogues);
 
@@ -20,7 +23,8 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalo
 QStringList CatalogueLanguages();
 
 // Chooses the language for these UI languages and installs its catalogue
-// and Qt's own for it; French when a catalogue cannot be loaded. Returns the
+// and Qt's own for it; a catalogue that cannot be loaded leaves the choice
+// to the next language of the list, and French in the end. Returns the
 // language spoken from now on. Once, with the application made.
 QString InstallLanguage(const QStringList& uiLanguages);
 

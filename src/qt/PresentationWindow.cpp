@@ -17,7 +17,8 @@ namespace zz {
 
 namespace {
 // The picture's line under the name is in the player's language where
-// there is a picture for it: title_en.png beside the French title.png.
+// there is a picture for it: title_<language>.png beside the French
+// title.png (every catalogue has one; the catalogue test sees to it).
 QString TitlePicture(const QString& scale)
 {
     const QString own = QStringLiteral(":/images/title_%1%2.png").arg(CurrentLanguage(), scale);
@@ -32,6 +33,11 @@ PresentationWindow::PresentationWindow(QWidget* parent)
 {
     setObjectName(QString::fromUtf8("formdébut"));
     setWindowTitle(QCoreApplication::translate("zz", "Présentation"));
+    // The line drawn under the name, for whoever cannot read the picture;
+    // the catalogues hold it, and make_pictures draws each title from them.
+    setAccessibleName(QStringLiteral("Zigzard 2"));
+    setAccessibleDescription(QCoreApplication::translate(
+        "zz", "Jusqu'à huit serpents, un seul survivant — un jeu de Verdalon"));
     setFixedSize(500, 300);
     setCursor(Qt::PointingHandCursor);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

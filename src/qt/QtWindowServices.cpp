@@ -244,7 +244,12 @@ MsgResult QtWindowServices::MessageBox(const std::string& text, const std::strin
     } else {
         box.button(QMessageBox::Ok)->setText(OkText());
     }
+    // A round stands still under a box: what is typed into it is the box's,
+    // and the round goes on with the keys as they are once it is answered.
+    const bool listening = keys_.Listening();
+    if (listening) keys_.Listen(false);
     const int answer = box.exec();
+    if (listening) keys_.Listen(true);
     if (!yesNo) return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
@@ -272,7 +277,10 @@ void QtWindowServices::DoEvents()
         pacer_.SetTickPolls(bar->value());
     keys_.AfterPump();
     // A pump after polls ends a tick of the round (set-up pumps poll none).
-    if (pacer_.EndTick()) qCInfo(lcTick, "tick %lld", static_cast<long long>(++ticks_));
+    if (pacer_.EndTick()) {
+        ++ticks_;
+        qCInfo(lcTick, "tick %lld", static_cast<long long>(ticks_));
+    }
 }
 
 // --- clock and random numbers
@@ -304,6 +312,8 @@ void QtWindowServices::Randomize()
 double QtWindowServices::Rnd() { return UnitInterval(random_()); }
 
 // --- keyboard and pace
+
+void QtWindowServices::ListenToKeys(bool on) { keys_.Listen(on); }
 
 std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode) { return keys_.Read(vkCode); }
 

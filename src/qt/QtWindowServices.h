@@ -50,6 +50,8 @@ public:
     SurfaceWidget* SurfaceOf(Surface s) const;
     KeyState& Keys() { return keys_; }
     PollPacer& Pacer() { return pacer_; }
+    // Ticks of rounds ended over the whole run.
+    std::int64_t TicksEnded() const { return ticks_; }
 
     // Keeps a menu item's check mark as the game set it, after Qt flipped
     // it on a click. The mark moves only through SetChecked.
@@ -83,6 +85,7 @@ public:
     Ticks Clock() override;
     void Randomize() override;
     double Rnd() override;
+    void ListenToKeys(bool on) override;
     std::int16_t GetAsyncKeyState(int vkCode) override;
     void EndPoll() override;
     std::string DecimalPoint() const override;

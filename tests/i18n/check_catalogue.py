@@ -1,8 +1,12 @@
 """The catalogues are complete: lupdate, run over the sources into a copy of
 each translations/*.ts, finds no text without a finished translation and no
 entry whose text the sources no longer have. Each translation keeps its
-source's access key ('&') and number ('%1'), and every text is in the one
-context the window layer looks texts up in.
+source's access key ('&') and number ('%1'), is not the French text, nor
+the English one, left as it was (unless a translator's comment says the word is the same in that
+language), and every text is in the one context the window layer looks
+texts up in. Each language also has what the game and its tests need
+beside the catalogue: its texts file for the language probe and its title
+pictures, listed in the resources.
 
 Usage: check_catalogue.py <lupdate> <source-root> [lupdate options...]
 """
@@ -37,6 +41,13 @@ def access_key(text):
 
 failures = []
 catalogues = sorted(glob.glob(os.path.join(root, 'translations', '*.ts')))
+# A new catalogue starts as a copy of the English one: what is left of it
+# untranslated is found by its English text.
+english_name = 'zigzard2_en.ts'
+english = {}
+if os.path.exists(os.path.join(root, 'translations', english_name)):
+    for message in ET.parse(os.path.join(root, 'translations', english_name)).getroot().iter('message'):
+        english[text_of(message.find('source'))] = text_of(message.find('translation'))
 if not catalogues:
     failures.append('no catalogue in translations/')
 with tempfile.TemporaryDirectory() as work:
@@ -68,6 +79,27 @@ with tempfile.TemporaryDirectory() as work:
                     failures.append(f'{said}: {text!r} does not keep its access key')
                 elif source.count('%1') != text.count('%1'):
                     failures.append(f'{said}: {text!r} does not keep its number %1')
+                elif text == source and not message.findtext('translatorcomment'):
+                    failures.append(f'{said}: still the French text (if it is the same in '
+                                    'this language, say so in a translator comment)')
+                elif (name != english_name and text == english.get(source)
+                      and not message.findtext('translatorcomment')):
+                    failures.append(f'{said}: still the English text {text!r} (if it is the '
+                                    'same in this language, say so in a translator comment)')
+        language = name[len('zigzard2_'):-len('.ts')]
+        declared = ET.parse(catalogue).getroot().get('language')
+        if declared != language:
+            failures.append(f'{name}: says it is language {declared!r}, not {language!r}')
+        texts = os.path.join(root, 'tests', 'i18n', f'texts_{language}.txt')
+        if not os.path.exists(texts):
+            failures.append(f'{name}: no {os.path.relpath(texts, root)} for the language probe')
+        with open(os.path.join(root, 'resources', 'zigzard2.qrc'), encoding='utf-8') as qrc:
+            listed = qrc.read()
+        for picture in (f'images/title_{language}.png', f'images/title_{language}@2x.png'):
+            if not os.path.exists(os.path.join(root, 'resources', picture)):
+                failures.append(f'{name}: no resources/{picture} (ninja pictures draws it)')
+            elif f'<file>{picture}</file>' not in listed:
+                failures.append(f'{name}: resources/zigzard2.qrc does not list {picture}')
 for failure in failures:
     print('FAIL:', failure)
 if not failures:

@@ -3,7 +3,7 @@
 // "where: text" a line: the controls and menus of the main window, the
 // captions the game sets during a round, the rules window, the
 // presentation's title, the leaving dialog with its buttons and a box
-// completed with a number. A caption
+// completed with a number, and the titles of a round's outcome box. A caption
 // wider than its control, or a menu with one access key twice, adds a line
 // that starts with "CUT" or "KEY".
 // Usage: zz_language_probe (with LANG, LANGUAGE, QT_SCALE_FACTOR ... set)
@@ -126,6 +126,7 @@ int main(int argc, char** argv)
     {
         PresentationWindow presentation;
         Say(QStringLiteral("presentation title"), presentation.windowTitle());
+        Say(QStringLiteral("presentation picture"), presentation.accessibleDescription());
     }
 
     Form1Window form;
@@ -193,6 +194,8 @@ int main(int argc, char** argv)
         for (QAbstractButton* b : box->buttons()) buttons << b->text();
         buttons.sort();
         Say(where + QStringLiteral(" buttons"), buttons.join(QLatin1String(" | ")));
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+            Say(where + QStringLiteral(" yes"), yes->text());
         box->button(box->buttons().size() == 2 ? QMessageBox::No : QMessageBox::Ok)->click();
     });
     answer.start(10);
@@ -200,5 +203,11 @@ int main(int argc, char** argv)
     // A box whose text the game completes with a number.
     ws.MessageBox(WithNumber(kNextLevel, 3), "Passage de niveau :", MsgIcon::Information,
                   MsgButtons::Ok);
+    // Qt's own catalogue in the same language, for whatever text Qt itself
+    // would put in a dialog.
+    Say(QStringLiteral("Qt's own Cancel"), QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    // The titles a round's outcome box can have in one game and the other.
+    Say(QStringLiteral("outcome titles"),
+        GameText("fin du jeu :") + QStringLiteral(" | ") + GameText("Le joueur gagne :"));
     return 0;
 }

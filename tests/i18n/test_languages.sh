@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The language the game speaks under each locale, and every text in it: the
-# probe (language_probe.cpp) prints what a player reads, which must be
-# texts_fr.txt (today's French, byte for byte) or texts_en.txt, with no
-# caption cut and no access key twice in a menu, at 100 % and 200 %, and
-# nothing said on stderr, whatever the locale variables hold.
+# probe (language_probe.cpp) prints what a player reads, which must be one
+# of the texts_<language>.txt files (texts_fr.txt is today's French, byte
+# for byte), with no caption cut or empty and no access key twice in a
+# menu, at 100 % and 200 %, and nothing said on stderr, whatever the locale
+# variables hold.
 # Usage: test_languages.sh <path-to-zz_language_probe>
 set -euo pipefail
 probe=$1
@@ -15,7 +16,48 @@ failed=0
 
 # One run a line: LANG | LANGUAGE | LC_ALL | LC_MESSAGES | scale | language
 # wanted; "-" leaves a variable unset. The machine need not have the
-# locales: Qt reads the names from the environment.
+# locales: Qt reads the names from the environment. Every language with a
+# texts file is asked for by its LANG at 100 % and 200 %; the rest are the
+# choices between languages and what a desktop may hold by mistake.
+runs() {
+    local file lang
+    for file in "$here"/texts_*.txt; do
+        lang=$(basename "$file" .txt)
+        lang=${lang#texts_}
+        echo "$lang.UTF-8|-|-|-|1|$lang"
+        echo "$lang.UTF-8|-|-|-|2|$lang"
+    done
+    cat <<'EOF_RUNS'
+en_US.UTF-8|-|-|-|1|en
+de_DE.UTF-8|-|-|-|1|de
+de_AT@euro|-|-|-|1|de
+pt_BR.UTF-8|-|-|-|1|pt_BR
+pt_PT.UTF-8|-|-|-|1|pt_BR
+C.UTF-8|-|-|-|1|fr
+C|-|-|-|1|fr
+POSIX|-|-|-|1|fr
+ja_JP.UTF-8|-|-|-|1|fr
+en_GB|-|-|-|1|en
+en_US.UTF-8|fr|-|-|1|fr
+en_US.UTF-8|fr_CA:en|-|-|1|fr
+de_DE.UTF-8|de:en|-|-|1|de
+en_US.UTF-8|ja:de|-|-|1|de
+en_US.UTF-8|ja:pt_BR:de|-|-|1|pt_BR
+ja_JP.UTF-8|ja|-|-|1|fr
+fr_FR.UTF-8|-|en_US.UTF-8|-|1|en
+fr_FR.UTF-8|-|-|it_IT.UTF-8|1|it
+en_US.UTF-8|-|-|C|1|fr
+-|-|-|-|1|fr
+|-|-|-|1|fr
+xx_YY.UTF-8|-|-|-|1|fr
+@@garbage!!|-|-|-|1|fr
+en_US.UTF-8|:|-|-|1|en
+en_US.UTF-8||-|-|1|en
+en_US.UTF-8|ja::es|-|-|1|es
+en_US.UTF-8|_BR:-:.|-|-|1|fr
+EOF_RUNS
+}
+
 while IFS='|' read -r -u 3 lang language lc_all lc_messages scale want; do
     [ -n "$lang$want" ] || continue
     run=(env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=offscreen
@@ -37,6 +79,11 @@ while IFS='|' read -r -u 3 lang language lc_all lc_messages scale want; do
         problems+=("it said on stderr: $(cat "$work/said")")
     grep -E '^(CUT|KEY) ' "$work/out" >"$work/bad" && problems+=("$(cat "$work/bad")")
     grep -vE '^(CUT|KEY) ' "$work/out" >"$work/texts" || true
+    # An empty caption is never right, whatever the file says.
+    grep -nE '^[^:]+: *$' "$work/texts" >"$work/empty" &&
+        problems+=("empty texts: $(cat "$work/empty")")
+    # Every text in the language wanted: a text left in French (or English)
+    # where the file has it in its own language shows in this diff.
     diff -u "$here/texts_$want.txt" "$work/texts" >"$work/diff" ||
         problems+=("not the texts of texts_$want.txt (- wanted, + shown):"$'\n'"$(cat "$work/diff")")
     if [ "${#problems[@]}" -gt 0 ]; then
@@ -46,27 +93,5 @@ while IFS='|' read -r -u 3 lang language lc_all lc_messages scale want; do
     else
         echo "ok: $what: $want"
     fi
-done 3<<'EOF_RUNS'
-en_US.UTF-8|-|-|-|1|en
-en_US.UTF-8|-|-|-|2|en
-fr_FR.UTF-8|-|-|-|1|fr
-fr_FR.UTF-8|-|-|-|2|fr
-C.UTF-8|-|-|-|1|fr
-C|-|-|-|1|fr
-POSIX|-|-|-|1|fr
-de_DE.UTF-8|-|-|-|1|fr
-en_GB|-|-|-|1|en
-en_US.UTF-8|fr|-|-|1|fr
-en_US.UTF-8|fr_CA:en|-|-|1|fr
-de_DE.UTF-8|de:en|-|-|1|en
-fr_FR.UTF-8|-|en_US.UTF-8|-|1|en
-fr_FR.UTF-8|-|-|en_US.UTF-8|1|en
-en_US.UTF-8|-|-|C|1|fr
--|-|-|-|1|fr
-|-|-|-|1|fr
-xx_YY.UTF-8|-|-|-|1|fr
-@@garbage!!|-|-|-|1|fr
-en_US.UTF-8|:|-|-|1|en
-en_US.UTF-8||-|-|1|en
-EOF_RUNS
+done 3< <(runs)
 exit "$failed"

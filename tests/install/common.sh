@@ -14,10 +14,20 @@ need() {
     done
 }
 
+# The languages of the game's catalogues besides French ("de", "pt_BR"...):
+# each must be in the menu entry and the metainfo too.
+catalogue_languages() {
+    local ts
+    for ts in "$(dirname "${BASH_SOURCE[0]}")"/../../translations/zigzard2_*.ts; do
+        ts=${ts##*/zigzard2_}
+        echo "${ts%.ts}"
+    done
+}
+
 # check_desktop FILE EXEC: valid for desktop-file-validate, in the games
-# menu, starting EXEC.
+# menu, starting EXEC, in French and every catalogue's language.
 check_desktop() {
-    local desktop=$1 exec=$2 line
+    local desktop=$1 exec=$2 line lang key
     [ -f "$desktop" ] || fail "no $desktop"
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
     for line in 'Type=Application' 'Name=Zigzard 2' "Exec=$exec" 'Icon=zigzard2' \
@@ -25,22 +35,28 @@ check_desktop() {
         grep -qxF "$line" "$desktop" || fail "$desktop lacks '$line'"
     done
     grep -q '^Comment=.*serpents' "$desktop" || fail "no French comment in $desktop"
-    for line in 'Name\[en\]=Zigzard 2' 'GenericName\[en\]=.' 'Comment\[en\]=.*snakes' 'Keywords\[en\]=.*snake'; do
-        grep -q "^$line" "$desktop" || fail "no English '${line//\\/}' in $desktop"
+    grep -q '^Comment\[en\]=.*snakes' "$desktop" || fail "no English comment of snakes in $desktop"
+    for lang in $(catalogue_languages); do
+        for key in Name GenericName Comment Keywords; do
+            grep -qE "^$key\[$lang\]=.+" "$desktop" || fail "no ${key}[$lang] in $desktop"
+        done
     done
 }
 
 # check_metainfo FILE ID VERSION: valid for appstreamcli, named after the
-# menu entry's id, in English and French, with what a software centre shows.
+# menu entry's id, in French and every catalogue's language, with what a
+# software centre shows.
 check_metainfo() {
-    local metainfo=$1 id=$2 version=$3 out
+    local metainfo=$1 id=$2 version=$3 out languages
     [ -f "$metainfo" ] || fail "no $metainfo"
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
         fail "appstreamcli validate --no-net rejects $metainfo:"$'\n'"$out"
     echo "$out"
-    python3 - "$metainfo" "$id" "$version" <<'PY' || fail "$metainfo lacks what is listed above"
+    mapfile -t languages < <(catalogue_languages)
+    python3 - "$metainfo" "$id" "$version" "${languages[@]}" <<'PY' ||
 import sys, xml.etree.ElementTree as ET
-path, cid, version = sys.argv[1:]
+path, cid, version, *languages = sys.argv[1:]
+every = {'fr', *languages}
 root = ET.parse(path).getroot()
 lang = '{http://www.w3.org/XML/1998/namespace}lang'
 def texts(tag):
@@ -50,9 +66,10 @@ want = [
     ('desktop launchable', root.findtext("launchable[@type='desktop-id']") == cid + '.desktop'),
     ('metadata licence CC0-1.0', root.findtext('metadata_license') == 'CC0-1.0'),
     ('project licence GPL-3.0-or-later', root.findtext('project_license') == 'GPL-3.0-or-later'),
-    ('English and French names', set(texts('name')) >= {'en', 'fr'}),
-    ('English and French summaries', set(texts('summary')) >= {'en', 'fr'}),
-    ('English and French descriptions', set(texts('description/p')) >= {'en', 'fr'}),
+    (f'names in {sorted(every)}', set(texts('name')) >= every),
+    (f'summaries in {sorted(every)}', set(texts('summary')) >= every),
+    (f'descriptions in {sorted(every)}', set(texts('description/p')) >= every),
+    (f'lists of features in {sorted(every)}', set(texts('description/ul')) >= every),
     ('categories Game and ArcadeGame',
      {c.text for c in root.findall('categories/category')} >= {'Game', 'ArcadeGame'}),
     ('an OARS content rating', root.find("content_rating[@type='oars-1.1']") is not None),
@@ -64,6 +81,7 @@ for what in missing:
     print(f'{path}: no {what}', file=sys.stderr)
 sys.exit(1 if missing else 0)
 PY
+        fail "$metainfo lacks what is listed above"
 }
 
 # check_manpage FILE fr|en: man renders it without a warning; it names the
@@ -80,12 +98,14 @@ check_manpage() {
         fail "man --warnings warns about $page (above)"
     fi
     rm -f "$warnings"
+    text=$(tr -s ' ' <<<"$text")  # a justified line spreads its words apart
     phrases=('ZIGZARD2(6)' 'Q, S, D, Z' 'LANGUAGE=fr zigzard2')
     case $lang in
         fr) phrases+=('NOM' 'zigzard2 - jeu d' 'TOUCHES' 'Flèches' 'Échap' '1 joueur' '2 joueurs'
             'Inversion' 'Murs' 'Feu' 'Sans murs, Damier, Carré' 'LANGUE') ;;
         en) phrases+=('NAME' 'zigzard2 - arcade game' 'KEYS' 'Arrow keys' 'Escape' '1 player'
-            '2 players' 'Swap' 'Moving walls' 'Fire' 'No walls, Checkerboard, Square' 'LANGUAGE') ;;
+            '2 players' 'Swap' 'Moving walls' 'Fire' 'No walls, Checkerboard, Square' 'Difficulty'
+            'LANGUAGE') ;;
     esac
     for phrase in "${phrases[@]}"; do
         grep -qF -- "$phrase" <<<"$text" || fail "$page does not say '$phrase'"

@@ -69,11 +69,15 @@ dpkg-deb -x "$deb" "$work/root"
 root=$work/root
 file "$root/usr/games/zigzard2" | grep -q 'ELF .*, stripped' ||
     fail "/usr/games/zigzard2 is not a stripped ELF program: $(file -b "$root/usr/games/zigzard2")"
-# The English catalogue is compiled into the program (its texts are UTF-16, big-endian).
-strings -eb "$root/usr/games/zigzard2" | grep -qxF 'zigzard2_en.qm' ||
-    fail "/usr/games/zigzard2 carries no English catalogue (zigzard2_en.qm)"
-strings -eb "$root/usr/games/zigzard2" | grep -qF 'Sore loser!' ||
-    fail "/usr/games/zigzard2 carries no English texts"
+# Every catalogue is compiled into the program (its texts are UTF-16,
+# big-endian). The strings are kept whole first: grep -q leaving early would
+# kill strings with SIGPIPE, a failure under pipefail.
+strings -eb "$root/usr/games/zigzard2" >"$work/strings"
+for lang in $(catalogue_languages); do
+    grep -qxF "zigzard2_$lang.qm" "$work/strings" ||
+        fail "/usr/games/zigzard2 carries no catalogue zigzard2_$lang.qm"
+done
+grep -qF 'Sore loser!' "$work/strings" || fail "/usr/games/zigzard2 carries no English texts"
 check_desktop "$root/usr/share/applications/$id.desktop" /usr/games/zigzard2
 check_metainfo "$root/usr/share/metainfo/$id.metainfo.xml" "$id" "$version"
 check_manpage "$root/usr/share/man/man6/zigzard2.6.gz" fr

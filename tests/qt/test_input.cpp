@@ -1,20 +1,29 @@
-// The pace and the waits of a round, on a scripted clock and a scripted
-// history of the keys: which polls see a key, how a tick ends, and that a
-// round waits instead of spinning. No real time passes.
+// The key state and the pace of a round, the real ones, on a scripted
+// clock and a scripted X server: which polls see a key, how a tick ends,
+// that a round waits instead of spinning, and that a round left and entered
+// again (a pause, a box) reads the keys as they are. No real time passes.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ScriptedClock.h"
+#include "core/Game.h"
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
-#include "qt/input/KeyHistory.h"
+#include "qt/input/KeyLayout.h"
+#include "qt/input/KeySource.h"
+#include "qt/input/KeyState.h"
 #include "qt/input/PollPacer.h"
 
 namespace zz {
@@ -24,75 +33,162 @@ using namespace std::chrono_literals;
 
 using TestClock = ScriptedClock;
 using TimePoint = TestClock::time_point;
-using Edge = KeyTimeline<TestClock>::Edge;
+constexpr KeyClock kScripted{&TestClock::now, &TestClock::sleepUntil};
 
-constexpr int kCode = 113;  // the key the scripts press
 const TimePoint kStart = TimePoint{} + 10s;
 
-// The X server's side: key edges at scripted times, each taken in when the
-// waiting round wakes for it (or later, if the round was busy), as raw key
-// events are. A wait moves the clock on to the next edge or the horizon,
-// plus the scripted lateness of a wake-up.
-struct ScriptedKeys {
-    std::vector<Edge> script;  // by time
-    std::size_t next = 0;
-    KeyTimeline<TestClock> timeline;
+// A key of the script: pressed or released at a moment of the X server.
+struct Edge {
+    TimePoint at;
+    int vk;
+    bool down;
+};
+Edge Press(TimePoint at, int vk = vk::Left) { return {at, vk, true}; }
+Edge Release(TimePoint at, int vk = vk::Left) { return {at, vk, false}; }
+
+// The X server's side, by script: each key at its US place. Raw events
+// reach the game only while it listens, each taken in when the waiting
+// round wakes for it (or later, if the round was busy); a keymap answer or
+// the start of listening tells the keys held at that moment.
+class ScriptedServer : public KeySource {
+public:
+    ScriptedServer(Kind kind, std::vector<Edge> script) : kind_(kind), script_(std::move(script))
+    {
+        std::sort(script_.begin(), script_.end(),
+                  [](const Edge& a, const Edge& b) { return a.at < b.at; });
+        for (int vk : kGameKeys) codes_.push_back({UsKeycode(vk)});
+    }
+
     std::chrono::nanoseconds lateWake{0};
     int waits = 0;
+    int listens = 0;                  // times listening started
+    std::vector<Edge> sentWhileDeaf;  // edges the game asked not to hear
 
-    void Drain(TimePoint now)
+    Kind Source() const override { return kind_; }
+    std::string Fallback() const override { return kind_ == Kind::KeymapQueries ? "script" : ""; }
+    void Listen(bool on, Timeline& timeline) override
     {
-        for (; next < script.size() && script[next].at <= now; ++next)
-            timeline.Arrive({now, script[next].code, script[next].down, script[next].time});
+        listening_ = on;
+        if (!on) return;
+        ++listens;
+        timeline.Reset(HeldAt(TestClock::now()));
     }
-    bool Wait(TimePoint until)
+    void Drain(TimePoint now, Timeline& timeline) override
+    {
+        for (; next_ < script_.size() && script_[next_].at <= now; ++next_) {
+            const Edge& e = script_[next_];
+            if (!listening_)
+                sentWhileDeaf.push_back(e);
+            else if (kind_ == Kind::RawEvents)
+                timeline.Arrive({now, UsKeycode(e.vk), e.down});
+        }
+    }
+    bool Wait(TimePoint until) override
     {
         ++waits;
-        const TimePoint wake = next < script.size() ? std::min(script[next].at, until) : until;
+        const TimePoint wake = NextRaw() ? std::min(script_[next_].at, until) : until;
         TestClock::t = std::max(TestClock::t, wake) + lateWake;
-        return next < script.size() && script[next].at <= TestClock::t;
+        return NextRaw() && script_[next_].at <= TestClock::t;
     }
-    // The pacer's side, as KeyState does it with raw key events.
-    TimePoint Reach(TimePoint moment, TimePoint horizon, TimePoint now)
+    bool Query(TimePoint, Timeline& timeline) override
     {
-        return ReachByEvents<TestClock>(*this, moment, horizon, now);
+        timeline.Reset(HeldAt(TestClock::now()));
+        return true;
     }
-    void SetMoment(TimePoint moment) { timeline.Advance(moment); }
-    // The first poll of a tick reads the keys as they are now.
-    void Fresh()
+    bool TakeMapChange() override { return false; }
+    const std::vector<std::vector<int>>& Codes() const override { return codes_; }
+    int IndexOfKeycode(int keycode) const override
     {
-        Drain(TestClock::now());
-        timeline.Advance(TestClock::now());
+        for (std::size_t i = 0; i < codes_.size(); ++i)
+            if (codes_[i][0] == keycode) return static_cast<int>(i);
+        return -1;
     }
+    int Generation() const override { return 1; }
+    std::string Describe() const override { return "script"; }
+    void Flush() override {}
+
+private:
+    bool NextRaw() const { return kind_ == Kind::RawEvents && next_ < script_.size(); }
+    std::bitset<Timeline::kCodes> HeldAt(TimePoint t)
+    {
+        std::bitset<Timeline::kCodes> held;
+        for (const Edge& e : script_)
+            if (e.at <= t) held[static_cast<std::size_t>(UsKeycode(e.vk))] = e.down;
+        while (next_ < script_.size() && script_[next_].at <= t) ++next_;
+        return held;
+    }
+
+    Kind kind_;
+    std::vector<Edge> script_;
+    std::size_t next_ = 0;
+    bool listening_ = false;
+    std::vector<std::vector<int>> codes_;
 };
 
-// A round's ticks as the round loop runs them: work (moving the worms,
-// painting), the polls, each reading the key, then the pump.
+using Kind = KeySource::Kind;
+
+// A window of the game, active: keys count only then.
+class ActiveWindow {
+public:
+    ActiveWindow()
+    {
+        window_.show();
+        window_.activateWindow();
+        active_ = QTest::qWaitForWindowActive(&window_);
+    }
+    bool Active() const { return active_; }
+    QWidget* Window() { return &window_; }
+
+private:
+    QWidget window_;
+    bool active_ = false;
+};
+
+// A round's ticks as the round loop runs them on the real key state: work
+// (moving the worms, painting), the polls, each reading the nine keys, then
+// the pump. `vk` is the key whose readings are kept.
 struct Round {
+    ActiveWindow window;
+    KeyState keys;
+    ScriptedServer* server;
     BasicPollPacer<TestClock> pacer;
-    ScriptedKeys keys;
     long tickPolls;
+    int vk;
     std::vector<std::vector<bool>> seen;  // per tick, what each poll read
+    std::vector<bool> escaped;            // per tick, whether a poll read Escape
     std::vector<TimePoint> pumps;         // when each tick's pump came
 
-    explicit Round(long polls, std::vector<Edge> script = {}) : tickPolls(polls)
+    Round(long polls, std::vector<Edge> script, Kind kind = Kind::RawEvents, int key = vk::Left)
+        : tickPolls(polls), vk(key)
     {
         TestClock::t = kStart;
-        keys.script = std::move(script);
+        auto owned = std::make_unique<ScriptedServer>(kind, std::move(script));
+        server = owned.get();
+        keys.Use(std::move(owned), kScripted);
         pacer.SetTickPolls(polls);
+        keys.Listen(true);
     }
-    // One tick; `polls` may stop short of the tick, as a pause does.
-    void Tick(std::chrono::nanoseconds work = 0ns, long polls = -1)
+    // One tick; `polls` may stop short of the tick, as a pause does; a
+    // paused tick has no pump.
+    void Tick(std::chrono::nanoseconds work = 0ns, long polls = -1, bool pump = true)
     {
         TestClock::t += work;
-        keys.Fresh();
         seen.emplace_back();
+        escaped.push_back(false);
         for (long p = 0; p < (polls < 0 ? tickPolls : polls); ++p) {
-            seen.back().push_back(keys.timeline.Held(kCode));
+            bool hit = false;
+            for (int k : kGameKeys) {
+                const bool read = keys.Read(k) != 0;
+                if (k == vk) hit = read;
+                if (k == vk::Escape && read) escaped.back() = true;
+            }
+            seen.back().push_back(hit);
             pacer.EndPoll(keys);
         }
+        if (!pump) return;
         pumps.push_back(TestClock::now());
         pacer.EndTick();
+        keys.AfterPump();
     }
     // Polls 1.. of tick `t` that saw the key, as "first-last" runs.
     std::string Seen(std::size_t t) const
@@ -125,32 +221,35 @@ TEST(RoundWaits, EachPollSeesTheKeysAtItsOwnMoment)
         std::vector<Edge> script;
         std::string seen;  // the polls of the first tick that saw the key
     };
-    const auto press = [](TimePoint at) { return Edge{at, kCode, true, 1}; };
-    const auto release = [](TimePoint at) { return Edge{at, kCode, false, 2}; };
     const Case kCases[] = {
-        {"a press between polls 10 and 11", {press(PollMoment(10) + 3us)}, "11-100"},
-        {"a press at a poll's moment is seen by it", {press(PollMoment(40))}, "40-100"},
+        {"a press between polls 10 and 11", {Press(PollMoment(10) + 3us)}, "11-100"},
+        {"a press at a poll's moment is seen by it", {Press(PollMoment(40))}, "40-100"},
         {"held from poll 20 to 30: a flip at each of them",
-         {press(PollMoment(20) - 1us), release(PollMoment(31) - 1us)},
+         {Press(PollMoment(20) - 1us), Release(PollMoment(31) - 1us)},
          "20-30"},
         {"two presses",
-         {press(PollMoment(5) - 1us), release(PollMoment(6) - 1us), press(PollMoment(90) - 1us),
-          release(PollMoment(93) - 1us)},
+         {Press(PollMoment(5) - 1us), Release(PollMoment(6) - 1us), Press(PollMoment(90) - 1us),
+          Release(PollMoment(93) - 1us)},
          "5-5 90-92"},
-        {"a tap shorter than a slot between two polls: no poll sees it down",
-         {press(PollMoment(50) + 2us), release(PollMoment(50) + 7us)},
-         ""},
-        {"a press in the last slot of the tick", {press(PollMoment(100) + 4us)}, ""},
+        {"a tap shorter than a slot is seen once, by the next poll",
+         {Press(PollMoment(50) + 2us), Release(PollMoment(50) + 7us)},
+         "51-51"},
+        {"two taps between the same polls are one press",
+         {Press(PollMoment(60) + 1us), Release(PollMoment(60) + 2us), Press(PollMoment(60) + 3us),
+          Release(PollMoment(60) + 4us)},
+         "61-61"},
+        {"a press in the last slot of the tick", {Press(PollMoment(100) + 4us)}, ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Round round(100, c.script);
+        ASSERT_TRUE(round.window.Active());
         round.Tick();
         round.Tick();
         EXPECT_EQ(round.Seen(0), c.seen);
     }
     // The press in the last slot acts at the next tick, from its first poll.
-    Round late(100, {Edge{PollMoment(100) + 4us, kCode, true, 1}});
+    Round late(100, {Press(PollMoment(100) + 4us)});
     late.Tick();
     late.Tick();
     EXPECT_EQ(late.Seen(1), "1-100");
@@ -169,16 +268,16 @@ TEST(RoundWaits, ATickEndsOnTimeAfterOneWaitWhenNoKeyComes)
         {"no key, 500 polls", 500, {}, 1},
         {"a key pressed and released during the tick wakes it twice more",
          10000,
-         {{kStart + 150ms, kCode, true, 1}, {kStart + 160ms, kCode, false, 2}},
+         {Press(kStart + 150ms), Release(kStart + 160ms)},
          3},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Round round(c.polls, c.script);
         round.Tick();
-        const int before = round.keys.waits;
+        const int before = round.server->waits;
         round.Tick(2ms);  // the work is absorbed by the wait
-        EXPECT_EQ(round.keys.waits - before, c.waits);
+        EXPECT_EQ(round.server->waits - before, c.waits);
         const auto tick = c.polls * kPollSlot;
         EXPECT_EQ(Us(round.pumps[0] - kStart), Us(tick));
         EXPECT_EQ(Us(round.pumps[1] - kStart), Us(2 * tick));
@@ -188,8 +287,8 @@ TEST(RoundWaits, ATickEndsOnTimeAfterOneWaitWhenNoKeyComes)
 TEST(RoundWaits, LateWakeUpsAndWorkDoNotStretchTheTicks)
 {
     // Every wake-up 60 us late: the chain of deadlines holds the pace.
-    Round round(10000);
-    round.keys.lateWake = 60us;
+    Round round(10000, {});
+    round.server->lateWake = 60us;
     for (int t = 0; t < 20; ++t) round.Tick(t % 3 == 0 ? 5ms : 0ns);
     const auto average = (round.pumps.back() - round.pumps.front()) / 19;
     EXPECT_EQ(Us(average), 100000);
@@ -212,7 +311,7 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        Round round(1000);
+        Round round(1000, {});
         round.Tick();
         round.Tick();
         round.Tick(c.work);
@@ -224,58 +323,162 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
 
     // Escape: the loop leaves after the tick's polls without a pump, and
     // "Reprendre" a while later goes on with a whole tick, pumped at its end.
-    Round paused(1000, {Edge{kStart + 15ms, kCode, true, 1}});
+    Round paused(1000, {Press(kStart + 15ms, vk::Escape)}, Kind::RawEvents, vk::Escape);
     paused.Tick();
-    const TimePoint pausedAt = TestClock::now();
-    paused.keys.Fresh();
-    for (long p = 0; p < 1000; ++p) paused.pacer.EndPoll(paused.keys);  // saw Escape: no pump
+    paused.Tick(0ns, -1, false);  // saw Escape: no pump
+    paused.keys.Listen(false);
     EXPECT_EQ(Us(TestClock::now() - kStart), Us(2 * tick));
     TestClock::t += 5s;
     const TimePoint resumed = TestClock::now();
+    paused.keys.Listen(true);
     paused.Tick();
     EXPECT_EQ(Us(paused.pumps.back() - resumed), Us(tick));
     paused.Tick();
     EXPECT_EQ(Us(paused.pumps.back() - paused.pumps[1]), Us(tick));
-    EXPECT_EQ(paused.Seen(1), "1-1000");  // still held on resuming
-    EXPECT_GT(resumed, pausedAt);
+    EXPECT_EQ(paused.Seen(2), "1-1000");  // still held on resuming
 }
 
-TEST(PressLedger, APressIsCountedOnceWhicheverWayItComes)
+// What the first polls after "Reprendre" read, for keys as a person
+// presses them around a pause: the loop leaves after the polls of the tick
+// that saw Escape, with no pump; time passes; the round enters again. On
+// both live paths.
+TEST(RoundWaits, AResumedRoundReadsTheKeysAsTheyAreWhenItResumes)
+{
+    const auto tick = 1000 * kPollSlot;
+    const TimePoint pausedAt = kStart + 2 * tick;  // after the second tick's polls
+    const TimePoint resumeAt = pausedAt + 3s;
+    struct Case {
+        const char* name;
+        std::vector<Edge> script;
+        int vk;             // the key looked at
+        bool qtRepeats;     // Qt's key events of it come during the pause, unflagged
+        std::string first;  // the polls of the first resumed tick that see it
+    };
+    const Case kCases[] = {
+        {"Escape held 0.08 s, let go in the pause",
+         {Press(kStart + 15ms, vk::Escape), Release(kStart + 95ms, vk::Escape)},
+         vk::Escape,
+         false,
+         ""},
+        {"Escape held 1 s, past the autorepeat delay",
+         {Press(kStart + 15ms, vk::Escape), Release(kStart + 1015ms, vk::Escape)},
+         vk::Escape,
+         true,
+         ""},
+        {"Escape tapped again during the pause",
+         {Press(kStart + 15ms, vk::Escape), Release(kStart + 165ms, vk::Escape),
+          Press(pausedAt + 1s, vk::Escape), Release(pausedAt + 1s + 20ms, vk::Escape)},
+         vk::Escape,
+         true,
+         ""},
+        {"an arrow held at the pause and let go during it",
+         {Press(kStart + 5ms), Press(kStart + 15ms, vk::Escape),
+          Release(kStart + 100ms, vk::Escape), Release(pausedAt + 500ms)},
+         vk::Left,
+         false,
+         ""},
+        {"an arrow still held at the resume acts at the first poll",
+         {Press(kStart + 15ms, vk::Escape), Release(kStart + 100ms, vk::Escape),
+          Press(pausedAt + 500ms)},
+         vk::Left,
+         true,
+         "1-1000"},
+        {"Escape still held at the resume pauses again",
+         {Press(kStart + 15ms, vk::Escape), Release(resumeAt + 5ms, vk::Escape)},
+         vk::Escape,
+         true,
+         "1-500"},
+    };
+    for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (kind == Kind::RawEvents ? ", raw events" : ", keymap queries"));
+            Round round(1000, c.script, kind, c.vk);
+            ASSERT_TRUE(round.window.Active());
+            round.Tick();
+            round.Tick(0ns, -1, false);  // Escape seen: the loop leaves, unpumped
+            ASSERT_TRUE(round.escaped[1]) << "Escape not seen before the pause";
+            round.keys.Listen(false);
+            // The pause: the main loop runs, Qt delivers the keys' events.
+            if (c.qtRepeats)
+                for (int i = 0; i < 3; ++i) {
+                    const auto qtKey = c.vk == vk::Escape ? Qt::Key_Escape : Qt::Key_Left;
+                    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+                    QCoreApplication::sendEvent(round.window.Window()->windowHandle(), &press);
+                }
+            TestClock::t = resumeAt;
+            round.keys.Listen(true);
+            round.Tick();
+            EXPECT_EQ(round.Seen(2), c.first);
+        }
+    }
+}
+
+// The whole round on the real services: Escape held as long as a person
+// holds it pauses the round once, and one "Reprendre" goes on until the
+// next Escape, the scripted one that stops the test.
+TEST(RoundWaits, OneReprendreResumesTheRoundAfterEscapeHeldAsAPersonHoldsIt)
+{
+    for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
+        for (const auto hold : {80ms, 150ms, 400ms, 1000ms}) {
+            SCOPED_TRACE(std::string(kind == Kind::RawEvents ? "raw events" : "keymap queries") +
+                         ", Escape held " + std::to_string(hold.count()) + " ms");
+            Form1Window form;
+            form.show();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            QtWindowServices& ws = form.services();
+            Game& game = form.game();
+            ws.SetValue(Ctl::Option2, 1);  // two players, "Sans murs": nobody dies soon
+            game.Option2_Click();
+            ws.SetValue(Ctl::HScroll1, 1000);  // 10 ms ticks
+            TestClock::t = kStart;
+            // Escape in the third tick; the round pauses at its end, while
+            // Escape is still down; "Reprendre" 2 s later; Escape again in
+            // the sixth tick after it.
+            const TimePoint resumeAt = kStart + 2s;
+            ws.Keys().Use(std::make_unique<ScriptedServer>(
+                              kind, std::vector<Edge>{Press(kStart + 25ms, vk::Escape),
+                                                      Release(kStart + 25ms + hold, vk::Escape),
+                                                      Press(resumeAt + 55ms, vk::Escape),
+                                                      Release(resumeAt + 80ms, vk::Escape)}),
+                          kScripted);
+            const auto before = ws.TicksEnded();
+            game.Command1_Click();
+            ASSERT_EQ(ws.Caption(Ctl::Command1), "Reprendre") << "Escape did not pause";
+            EXPECT_EQ(ws.TicksEnded() - before, 2);  // the third tick ends unpumped
+            TestClock::t = resumeAt;
+            const auto resumed = ws.TicksEnded();
+            game.Command1_Click();
+            EXPECT_EQ(ws.Caption(Ctl::Command1), "Reprendre");
+            EXPECT_EQ(ws.TicksEnded() - resumed, 5)
+                << "ticks between \"Reprendre\" and the next Escape";
+            EXPECT_FALSE(ws.Keys().Listening()) << "a paused round still listens";
+        }
+    }
+}
+
+TEST(PressLedger, AKeymapPressIsCountedOnceWhicheverWayItComes)
 {
     using Ledger = PressLedger<TestClock>;
     const TimePoint t0 = kStart;
     {
         SCOPED_TRACE("seen by a poll, its event two pumps later is not counted again");
         Ledger ledger;
-        ledger.Seen(2, 500, t0);
+        ledger.Seen(2, t0);
         ledger.Expire(t0 + 100ms);
         ledger.Expire(t0 + 200ms);
-        EXPECT_TRUE(ledger.Counted(2, 500));
-        EXPECT_FALSE(ledger.Counted(2, 500));  // a second event of it would count
-    }
-    {
-        SCOPED_TRACE("a tap no poll saw counts through its event");
-        Ledger ledger;
-        ledger.Seen(2, 500, t0);
-        EXPECT_FALSE(ledger.Counted(2, 530));  // another press of the same key
-        EXPECT_FALSE(ledger.Counted(3, 500));  // another key
-        EXPECT_TRUE(ledger.Counted(2, 500));
-    }
-    {
-        SCOPED_TRACE("a press the keymap saw has no time and stands for the next event");
-        Ledger ledger;
-        ledger.Seen(4, 0, t0);
-        EXPECT_FALSE(ledger.Counted(5, 900));
-        EXPECT_TRUE(ledger.Counted(4, 900));
-        EXPECT_FALSE(ledger.Counted(4, 950));
+        EXPECT_FALSE(ledger.Counted(3));  // another key
+        EXPECT_TRUE(ledger.Counted(2));
+        EXPECT_FALSE(ledger.Counted(2));  // a second press of it counts
     }
     {
         SCOPED_TRACE("a press whose event never comes is forgotten");
         Ledger ledger;
-        ledger.Seen(1, 0, t0);
+        ledger.Seen(1, t0);
         ledger.Expire(t0 + Ledger::kKeep + 1ms);
         EXPECT_EQ(ledger.Size(), 0u);
-        EXPECT_FALSE(ledger.Counted(1, 77));
+        EXPECT_FALSE(ledger.Counted(1));
     }
 }
 

@@ -148,7 +148,7 @@ protected:
 
 TEST_F(KeysTest, EachGameKeyReadsAsItsOwnCode)
 {
-    ASSERT_FALSE(ws().Keys().HasKeymap());
+    ASSERT_FALSE(ws().Keys().HasLiveKeys());
     const struct {
         Qt::Key key;
         int code;
@@ -405,6 +405,7 @@ TEST(PlatformLog, SilentByDefaultAndWhenEnabledTellsTheKeyPathSlowQueriesAndRest
                 return moment;
             }
             void SetMoment(ScriptedClock::time_point) {}
+            ScriptedClock::time_point Now() const { return ScriptedClock::now(); }
         } noWait;
         BasicPollPacer<ScriptedClock> pacer;
         for (int i = 0; i < 100; ++i) pacer.EndPoll(noWait);

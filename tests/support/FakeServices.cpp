@@ -62,8 +62,15 @@ void FakeServices::FillBox(Surface s, int x1, int y1, int x2, int y2, Colour c)
 {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x) Put(s, x, y, c);
+    // Clipped to the surface and filled a row at a time: every terrain build
+    // fills the whole frame, and the tests build thousands.
+    const int w = width(s);
+    const int left = std::max(x1, 0);
+    const int right = std::min(x2, w);
+    for (int y = std::max(y1, 0); left < right && y < std::min(y2, height(s)); ++y) {
+        const auto row = pixels(s).begin() + y * w;
+        std::fill(row + left, row + right, c);
+    }
     Touch(s, x1, y1, x2, y2);
 }
 
@@ -134,6 +141,9 @@ void FakeServices::DoEvents()
 
 double FakeServices::Rnd()
 {
+    if (randomLimit > 0 && ++randomsDrawn > randomLimit)
+        throw std::runtime_error("drew more than " + std::to_string(randomLimit) +
+                                 " random numbers: a draw that never ends");
     if (!randoms.empty()) {
         const double r = randoms.front();
         randoms.pop_front();

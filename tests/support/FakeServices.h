@@ -80,6 +80,7 @@ public:
     Ticks Clock() override { return now; }
     void Randomize() override { ++randomized; }
     double Rnd() override;
+    void ListenToKeys(bool on) override { listening = on; }
     std::int16_t GetAsyncKeyState(int vkCode) override;
     void EndPoll() override;
     std::string DecimalPoint() const override { return decimalPoint; }
@@ -107,7 +108,9 @@ public:
     bool ended = false;
     int randomized = 0;
     int doEvents = 0;
-    long pumpLimit = 0;  // event pumps allowed in all, 0 for no limit
+    long pumpLimit = 0;    // event pumps allowed in all, 0 for no limit
+    long randomLimit = 0;  // random numbers allowed in all, 0 for no limit
+    long randomsDrawn = 0;
 
     // --- scripts
     Ticks now = 0;
@@ -118,6 +121,7 @@ public:
     std::set<int> keysDown;                     // held: seen by every poll
     std::set<int> keysTapped;                   // pressed once: seen by the next read of the key
     long polls = 0;                             // EndPoll calls so far
+    bool listening = false;                     // as the round last said
     std::function<void(FakeServices&)> onPoll;  // after every poll
     std::function<void(FakeServices&)> onDoEvents;    // inside every event pump
     std::function<MsgResult(const ShownBox&)> onBox;  // answers a box when set

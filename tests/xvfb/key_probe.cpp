@@ -137,9 +137,11 @@ int main(int argc, char** argv)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            // The probe's polls stand for a running round's.
+            ws.ListenToKeys(true);
             ws.DoEvents();
             Say("ready " + std::to_string(form.winId()) +
-                " keymap=" + (ws.Keys().HasKeymap() ? "1" : "0"));
+                " keymap=" + (ws.Keys().HasLiveKeys() ? "1" : "0"));
         } else if (cmd == "poll") {
             long n = 0;
             in >> n;

@@ -602,11 +602,11 @@ zz_reads() {
 # --- the game's own states
 
 # Starts a round with "Jouer" and waits until worm 1's head is on the
-# board. Worm 1 starts on a random cell and may have a wall a cell or two
-# ahead: on a loaded machine, where a look takes half a second, such a
-# round can be over before any look saw it. Nothing was checked then, so
-# its boxes are answered and "Jouer" pressed again; ten such rounds in a
-# row fail.
+# board. Worm 1 starts on a random cell with three free cells ahead, but
+# the fourth may be a wall: at a fast speed, on a loaded machine where a
+# look takes half a second, such a round can be over before any look saw
+# it. Nothing was checked then, so its boxes are answered and "Jouer"
+# pressed again; ten such rounds in a row fail.
 zz_play() {
     for _ in $(seq 10); do
         zz_look before

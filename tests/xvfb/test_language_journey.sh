@@ -1,26 +1,46 @@
 #!/usr/bin/env bash
-# One visit in English (LANG=en_US.UTF-8) and the same in French, with real
-# X input: the presentation shows the picture of its language, a click
-# opens Form1, the rules window comes up under its own title, a round is
-# played out to its outcome box, and the leaving dialog is answered by its
-# "&Yes" (English) or "&Oui" (French) access key, the farewell box follows
-# and the program ends with status 0. Every window is found by its title in
-# the language of the run.
+# One visit in each language of a texts file (tests/i18n/texts_*.txt, asked
+# for by LANG=<language>.UTF-8), with real X input: the presentation shows
+# the picture of its language, a click opens Form1, the rules window comes
+# up under its own title, a round is played out to its outcome box, and the
+# leaving dialog is answered by its own "yes" access key ("&Oui", "&Yes",
+# "&Ja"...), the farewell box follows and the program ends with status 0.
+# Every window is found by its title in the language of the run, as the
+# texts file gives it.
 # Usage: test_language_journey.sh <path-to-zigzard2> <build-dir>
-# Set ZZ_SHOTS_DIR to keep the screenshots (<language>-<window>.png), and
-# ZZ_SCALE=2 (with ZZ_SCREEN=2200x1600x24) to run it at 200 %.
+# Set ZZ_SHOTS_DIR to keep the screenshots (<language>-<window>.png),
+# ZZ_SCALE=2 (with ZZ_SCREEN=2200x1600x24) to run it at 200 %, and
+# ZZ_LANGUAGES="de it" to visit only those.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 resources=$ZZ_HERE/../../resources
+texts_dir=$ZZ_HERE/../i18n
 
 shot() { import -window "$1" "$2" 2>/dev/null; }
 same_as() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 keep() { zz_keep_window "$1" "$run-$2"; }
+# text FILE WHERE: the text the language probe shows at WHERE.
+text() { sed -n "s/^$2: //p" "$1"; }
+# The Alt key that opens a menu or presses a button: "&Game" -> alt+g.
+alt_key() { local after=${1#*&}; printf 'alt+%s' "$(tr '[:upper:]' '[:lower:]' <<<"${after:0:1}")"; }
 
 zz_start_display
-# language | LANG | LANGUAGE | presentation | picture | game menu key |
-# rules | outcome titles | leaving | yes key
-while IFS='|' read -r -u 3 run ZZ_LANG ZZ_LANGUAGE presentation picture menu rules outcomes leaving yes; do
-    zz_log "--- $run: LANG=$ZZ_LANG LANGUAGE=$ZZ_LANGUAGE"
+languages=${ZZ_LANGUAGES:-$(for f in "$texts_dir"/texts_*.txt; do f=${f##*/texts_}; echo "${f%.txt}"; done)}
+for run in $languages; do
+    texts=$texts_dir/texts_$run.txt
+    ZZ_LANG=$run.UTF-8
+    ZZ_LANGUAGE=
+    presentation=$(text "$texts" 'presentation title')
+    picture=title_$run.png
+    [ "$run" = fr ] && picture=title.png
+    menu=$(alt_key "$(text "$texts" mnupartie)")
+    rules=$(text "$texts" 'rules title')
+    outcomes=$(text "$texts" 'outcome titles')
+    leaving=$(text "$texts" 'box 1 title')
+    yes=$(alt_key "$(text "$texts" 'box 1 yes')")
+    for wanted in "$presentation" "$rules" "$outcomes" "$leaving" "$menu" "$yes"; do
+        case $wanted in '' | alt+) zz_fail "$run: $texts lacks a title or key the visit looks for" ;; esac
+    done
+    zz_log "--- $run: LANG=$ZZ_LANG"
     [ "$ZZ_SCALE" = 1 ] || picture=${picture%.png}@${ZZ_SCALE}x.png
     zz_launch
     pres=$(zz_wait_window "$presentation" 30)
@@ -55,7 +75,7 @@ while IFS='|' read -r -u 3 run ZZ_LANG ZZ_LANGUAGE presentation picture menu rul
         sleep 0.2
     done
     title=$(zz_boxes | sed -n 1p)
-    grep -qxF -- "$title" <<<"${outcomes//,/$'\n'}" ||
+    grep -qxF -- "$title" <<<"${outcomes// | /$'\n'}" ||
         zz_fail "$run: the outcome box is '$title', not one of: $outcomes"
     box=$(zz_wait_window "$title")
     keep "$box" outcome
@@ -73,8 +93,5 @@ while IFS='|' read -r -u 3 run ZZ_LANG ZZ_LANGUAGE presentation picture menu rul
     status=0
     zz_wait_game || status=$?
     [ "$status" = 0 ] || zz_fail "$run: ended with status $status after $yes"
-done 3<<'EOF_RUNS'
-en|en_US.UTF-8||Welcome|title_en.png|alt+g|Rules|Game over:,You win:|Sore loser!|alt+y
-fr|fr_FR.UTF-8|fr|Présentation|title.png|alt+p|Règles|fin du jeu :,Le joueur gagne :|Mauvais joueur !|alt+o
-EOF_RUNS
-zz_log "both visits done"
+done
+zz_log "every visit done: ${languages//$'\n'/ }"

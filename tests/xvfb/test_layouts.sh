@@ -22,13 +22,17 @@ probe_log=$(zz_game_log)
 
 # How many times the probe's log has told the keys the keymap watches.
 told() { grep -c 'keys: live keymap' "$probe_log" || true; }
-# Runs a command that changes the layout, then polls until the keymap has
-# taken the change in (it tells the keys it watches after every change).
+# Runs a command that changes the layout, then pumps and polls until the
+# keymap has taken the change in (it tells the keys it watches after every
+# change): a new mapping is fetched at the event pump, never inside the
+# polls; a switch of group alone is taken at once.
 changes_layout() {
     local before
     before=$(told)
     "$@"
     for _ in $(seq 400); do
+        send pump
+        answer >/dev/null
         polls 1 >/dev/null
         [ "$(told)" -gt "$before" ] && return 0
         sleep 0.05

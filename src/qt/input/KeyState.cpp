@@ -66,9 +66,9 @@ int IndexOfUsPlace(const QKeyEvent& key)
     return -1;
 }
 
-// Sleeps until `until` on the monotonic clock (steady_clock's), to the
-// absolute time: a wake-up late for one wait is not carried into the next.
-void SleepUntil(std::chrono::steady_clock::time_point until)
+}  // namespace
+
+void KeyClock::SleepUntil(Clock::time_point until)
 {
     const auto ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count();
@@ -77,7 +77,6 @@ void SleepUntil(std::chrono::steady_clock::time_point until)
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
 }
-}  // namespace
 
 // --- the query's pace
 
@@ -108,10 +107,22 @@ void QueryThrottle::Asked(Clock::time_point start, std::chrono::nanoseconds roun
 
 // --- key state
 
-KeyState::KeyState(QObject* parent) : QObject(parent), x11_(X11Keyboard::Open(kGameKeys))
+KeyState::KeyState(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
-    if (!x11_) {
+    Use(X11Keyboard::Open(kGameKeys), KeyClock{});
+}
+
+void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
+{
+    source_ = std::move(source);
+    clock_ = clock;
+    live_ = Live::None;
+    listening_ = false;
+    fresh_ = false;
+    keysLogged_ = -1;
+    Forget();
+    if (!source_) {
         qCInfo(lcPlatform, "keys: events only on platform %s, read at each event pump",
                qPrintable(QGuiApplication::platformName()));
         return;
@@ -121,15 +132,16 @@ KeyState::KeyState(QObject* parent) : QObject(parent), x11_(X11Keyboard::Open(kG
 #ifdef __linux__
     prctl(PR_SET_TIMERSLACK, 10000UL, 0UL, 0UL, 0UL);
 #endif
-    if (x11_->Kind() == X11Keyboard::Source::RawEvents) {
+    if (source_->Source() == KeySource::Kind::RawEvents) {
         live_ = Live::RawEvents;
         qCInfo(lcPlatform, "keys: raw key events (XInput 2) on the game's own X connection");
     } else {
         live_ = Live::Keymap;
         qCInfo(lcPlatform, "keys: keymap queries on the game's own X connection (%s)",
-               x11_->Fallback().c_str());
+               source_->Fallback().c_str());
     }
     LogKeys();
+    UpdateListening();
 }
 
 KeyState::~KeyState()
@@ -139,9 +151,9 @@ KeyState::~KeyState()
 
 void KeyState::LogKeys()
 {
-    if (x11_->Generation() == keysLogged_) return;
-    keysLogged_ = x11_->Generation();
-    qCInfo(lcPlatform, "keys: live keymap, %s", x11_->Describe().c_str());
+    if (!source_ || source_->Generation() == keysLogged_) return;
+    keysLogged_ = source_->Generation();
+    qCInfo(lcPlatform, "keys: live keymap, %s", source_->Describe().c_str());
 }
 
 bool KeyState::Active()
@@ -155,40 +167,79 @@ bool KeyState::Active()
     return active_;
 }
 
-void KeyState::Forget()
+// What happened before now is over: a key pressed and let go during a
+// pause, a box or another program's turn acts on nothing.
+void KeyState::ForgetPresses()
 {
-    eventDown_.fill(false);
     latched_.fill(false);
+    livePressed_.fill(false);
     ledger_.Clear();
 }
 
-// The server's keys as the poll at `at` reads them; a press a poll sees go
-// down is entered in the ledger, for its event to find.
+void KeyState::Forget()
+{
+    eventDown_.fill(false);
+    ForgetPresses();
+}
+
+// Listens while a round's polls are on and a window of the game is
+// active; starting takes the keys held at that moment.
+void KeyState::UpdateListening()
+{
+    const bool on = wanted_ && source_ && Active();
+    if (on == listening_) return;
+    listening_ = on;
+    source_->Listen(on, timeline_);
+    fresh_ = false;
+    throttle_.Renew();
+    ForgetPresses();
+    if (lcPlatform().isInfoEnabled()) LogKeys();
+}
+
+void KeyState::Listen(bool on)
+{
+    if (on != wanted_)
+        qCInfo(lcPlatform, on ? "keys: the round reads the keys" : "keys: the round stands still");
+    wanted_ = on;
+    ForgetPresses();
+    fresh_ = false;
+    UpdateListening();
+}
+
+// The server's keys as the poll at `at` reads them.
 void KeyState::TakeLive(Clock::time_point at)
 {
-    std::array<bool, kKeys> down{};
-    std::array<std::uint32_t, kKeys> press{};
-    x11_->Read(down, press);
-    for (std::size_t i = 0; i < kKeys; ++i)
-        if (down[i] && (!liveDown_[i] || press[i] != livePress_[i]))
-            ledger_.Seen(static_cast<int>(i), press[i], at);
-    liveDown_ = down;
-    livePress_ = press;
-    takenGeneration_ = x11_->Generation();
+    const auto& codes = source_->Codes();
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        bool down = false;
+        if (i < codes.size())
+            for (int code : codes[i]) {
+                down = down || timeline_.Held(code);
+                if (timeline_.Pressed(code)) livePressed_[i] = true;
+            }
+        // The keymap tells no press: one a poll sees go down is entered in
+        // the ledger, for its event to find.
+        if (live_ == Live::Keymap && down && !liveDown_[i]) ledger_.Seen(static_cast<int>(i), at);
+        liveDown_[i] = down;
+    }
+    timeline_.ClearPressed();
+    takenGeneration_ = source_->Generation();
     fresh_ = true;
+    // A group switch is taken inside the polls; the layouts' names were
+    // fetched at the pump that took the mapping, so telling it costs nothing.
     if (lcPlatform().isInfoEnabled()) LogKeys();
 }
 
 // Asks the keymap, waiting for its answer until `until` at most.
 void KeyState::Ask(Clock::time_point until)
 {
-    const auto start = Clock::now();
-    const bool answered = x11_->Query(until);
-    throttle_.Asked(start, Clock::now() - start);
+    const auto start = clock_.now();
+    const bool answered = source_->Query(until, timeline_);
+    throttle_.Asked(start, clock_.now() - start);
     // A layout switch the server made before it answered has all but
     // always reached us by now (else the next query takes it in): the held
     // keys are read in the layout they were pressed in.
-    x11_->Drain(Clock::now());
+    source_->Drain(clock_.now(), timeline_);
     if (!answered && !unansweredSaid_) {
         unansweredSaid_ = true;
         qCInfo(lcPlatform,
@@ -198,12 +249,12 @@ void KeyState::Ask(Clock::time_point until)
 }
 
 // The keys now, for a poll the pacer did not place: the first of a tick,
-// or one outside a round.
+// or the first after the round started listening.
 void KeyState::Refresh(Clock::time_point now)
 {
     if (live_ == Live::RawEvents) {
-        x11_->Drain(now);
-        x11_->Advance(now);
+        source_->Drain(now, timeline_);
+        timeline_.Advance(now);
     } else if (throttle_.Due(now)) {
         Ask(now + kKeymapQueryInterval);
     }
@@ -214,14 +265,21 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
                                             Clock::time_point now)
 {
     horizon = std::max(horizon, moment);
-    switch (live_) {
-        case Live::RawEvents:
-            return ReachByEvents<Clock>(*x11_, moment, horizon, now);
+    switch (listening_ ? live_ : Live::None) {
+        case Live::RawEvents: {
+            struct {
+                KeySource& source;
+                KeySource::Timeline& timeline;
+                void Drain(Clock::time_point at) { source.Drain(at, timeline); }
+                bool Wait(Clock::time_point until) { return source.Wait(until); }
+            } events{*source_, timeline_};
+            return ReachByEvents(events, moment, horizon, now, clock_.now);
+        }
         case Live::Keymap: {
             // The last answer stands until the next query is due.
             const auto due = throttle_.NextDue();
             if (moment < due) return due - Clock::duration(1);
-            if (now < moment) SleepUntil(moment);
+            if (now < moment) clock_.sleepUntil(moment);
             Ask(horizon);
             TakeLive(moment);
             return std::max(moment, throttle_.NextDue() - Clock::duration(1));
@@ -230,15 +288,16 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
             break;
     }
     // Keys change only at the pump: the tick's polls all read alike.
-    if (now < moment) SleepUntil(horizon);
-    return std::max(horizon, Clock::now());
+    if (now < moment) clock_.sleepUntil(horizon);
+    return std::max(horizon, clock_.now());
 }
 
 void KeyState::SetMoment(Clock::time_point moment)
 {
+    if (!listening_) return;
     if (live_ == Live::RawEvents) {
         // Edges up to the moment, or a layout switch drained meanwhile.
-        if (x11_->Advance(moment) || !fresh_ || x11_->Generation() != takenGeneration_)
+        if (timeline_.Advance(moment) || !fresh_ || source_->Generation() != takenGeneration_)
             TakeLive(moment);
     } else if (live_ == Live::Keymap) {
         fresh_ = true;
@@ -255,14 +314,17 @@ std::int16_t KeyState::Read(int vkCode)
     }
     const auto k = static_cast<std::size_t>(i);
     bool down = eventDown_[k];
-    if (x11_) {
-        if (!fresh_) Refresh(Clock::now());
+    bool pressed = latched_[k];
+    if (listening_) {
+        if (!fresh_) Refresh(clock_.now());
         down = liveDown_[k];
+        // Raw events tell every press: the key events add nothing.
+        if (live_ == Live::RawEvents) pressed = livePressed_[k];
     }
-    const bool hit = down || latched_[k];
     latched_[k] = false;
+    livePressed_[k] = false;
     // The Windows reading: high bit while down, low bit for a press since.
-    return static_cast<std::int16_t>(hit ? (down ? -32767 : 1) : 0);
+    return static_cast<std::int16_t>(down ? -32767 : pressed ? 1 : 0);
 }
 
 void KeyState::AfterPump()
@@ -270,20 +332,25 @@ void KeyState::AfterPump()
     fresh_ = false;
     activeKnown_ = false;
     throttle_.Renew();
-    ledger_.Expire(Clock::now());
+    ledger_.Expire(clock_.now());
+    // The focus may have come or gone in the pump, and a new keyboard
+    // mapping is fetched here, never inside the polls.
+    UpdateListening();
+    if (listening_) source_->TakeMapChange();
+    if (lcPlatform().isInfoEnabled()) LogKeys();
 }
 
 void KeyState::FlushDisplay()
 {
-    if (x11_) x11_->Flush();
+    if (source_) source_->Flush();
 }
 
 int KeyState::IndexOfEvent(const QKeyEvent& key)
 {
     // On X11 the key code decides, as it does for the server's keys.
-    if (x11_ && key.nativeScanCode() != 0) {
-        x11_->Drain(Clock::now());
-        return x11_->IndexOfKeycode(static_cast<int>(key.nativeScanCode()));
+    if (source_ && key.nativeScanCode() != 0) {
+        if (listening_) source_->Drain(clock_.now(), timeline_);
+        return source_->IndexOfKeycode(static_cast<int>(key.nativeScanCode()));
     }
     const int i = IndexOfQtKey(key.key());
     return i >= 0 ? i : IndexOfUsPlace(key);
@@ -294,8 +361,16 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
     activeKnown_ = false;
     const QEvent::Type type = event->type();
     if (type == QEvent::ApplicationDeactivate) {
-        // Releases now go to another program: forget what is held.
+        // Releases now go to another program: forget what is held, and
+        // listen no more to the desktop's typing.
         Forget();
+        active_ = false;
+        activeKnown_ = true;
+        UpdateListening();
+        return false;
+    }
+    if (type == QEvent::ApplicationActivate) {
+        UpdateListening();
         return false;
     }
     // A key event reaches the window first, then the focus widget and its
@@ -311,10 +386,12 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
         eventDown_[k] = false;
         return false;
     }
+    // A press of a key held since its last press is a repeat, whether or
+    // not it says so (the first repeats after a pause may not).
+    if (eventDown_[k]) return false;
     eventDown_[k] = true;
-    // A press a poll saw down has been counted.
-    if (!x11_ || !ledger_.Counted(i, static_cast<std::uint32_t>(key->timestamp())))
-        latched_[k] = true;
+    // A press a keymap poll saw down has been counted.
+    if (live_ != Live::Keymap || !ledger_.Counted(i)) latched_[k] = true;
     return false;
 }
 

@@ -1,16 +1,22 @@
 // The nine keys the game polls, read live, and the waits between polls.
 //
 // How a poll reads the keys: a key is hit when it is down at the poll's
-// moment or was pressed since it was last read. On X11 "down" comes from
-// the X server over the game's own connection (X11Keyboard): raw key
-// events, each stamped with the moment it reached the game, or, without
-// XInput 2, the keymap asked at most once per query interval. Beside it an
-// application-wide event filter latches every press, so a tap no poll saw
-// down is still seen once the event pump has delivered it, and a press a
-// poll saw is not counted again when its event comes (PressLedger). Where
-// there is no X server to ask (offscreen, Wayland), the filter alone
-// tracks presses and releases. Keys count only while a window of the game
-// is active.
+// moment or was pressed since it was last read. On X11 both come from the
+// X server over the game's own connection (X11Keyboard): raw key events,
+// each stamped with the moment it reached the game, tell every press and
+// release, so a tap between two polls counts once from that one stream.
+// Without XInput 2 the keymap is asked at most once per query interval,
+// and an application-wide event filter latches the presses it missed
+// (a press a poll saw is not counted again when its event comes:
+// PressLedger). Where there is no X server to ask (offscreen, Wayland),
+// the filter alone tracks presses and releases. A press of a key already
+// down, an autorepeat flagged or not, is no new press.
+//
+// When the keys are read live: only while a round runs (the game says so
+// through Listen) with a window of the game active. A round that pauses,
+// ends or shows a box stops listening; one that starts or resumes starts
+// again from the keys held at that moment, and a press made meanwhile is
+// forgotten: the first poll after "Reprendre" reads the keys as they are.
 //
 // When the round waits: the pacer (PollPacer.h) runs at once every poll
 // whose moment is known not to see a change, then waits in Reach: for the
@@ -27,12 +33,11 @@
 
 #include "platform/WindowServices.h"
 #include "qt/input/KeyHistory.h"
+#include "qt/input/KeySource.h"
 
 class QKeyEvent;
 
 namespace zz {
-
-class X11Keyboard;
 
 inline constexpr std::array<int, 9> kGameKeys{vk::Left, vk::Up, vk::Right, vk::Down, vk::Escape,
                                               vk::Q,    vk::Z,  vk::D,     vk::S};
@@ -70,25 +75,45 @@ private:
     Clock::time_point said_{};
 };
 
+// How KeyState reads the time and sleeps: the steady clock, or a script.
+struct KeyClock {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point (*now)() = &Clock::now;
+    void (*sleepUntil)(Clock::time_point) = &SleepUntil;
+    // Sleeps to `until` on the monotonic clock (steady_clock's), to the
+    // absolute time: a wake-up late for one wait is not carried into the next.
+    static void SleepUntil(Clock::time_point until);
+};
+
 class KeyState : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // Reads the X server the game's windows are on, if any.
     explicit KeyState(QObject* parent = nullptr);
     ~KeyState() override;
+    // Reads `source` (null: events only) on `clock` from now on: the tests'
+    // scripted keyboard and time.
+    void Use(std::unique_ptr<KeySource> source, KeyClock clock);
 
     std::int16_t Read(int vkCode);
     // Called after every event pump: the next poll reads the keys afresh,
     // never older than the events just delivered.
     void AfterPump();
+    // A round's polls start or resume (true), or it pauses, ends or shows
+    // a box (false).
+    void Listen(bool on);
+    bool Listening() const { return wanted_; }
 
     // The pacer's side (see PollPacer.h).
+    Clock::time_point Now() const { return clock_.now(); }
     Clock::time_point Reach(Clock::time_point moment, Clock::time_point horizon,
                             Clock::time_point now);
     void SetMoment(Clock::time_point moment);
 
-    // Whether the keys are read live from an X server.
-    bool HasKeymap() const { return x11_ != nullptr; }
+    // Whether the keys are read live from an X server, and how.
+    bool HasLiveKeys() const { return source_ != nullptr; }
+    bool ReadsKeymap() const { return live_ == Live::Keymap; }
     void SetQueryInterval(std::chrono::nanoseconds interval) { throttle_.SetInterval(interval); }
     // Sends what is buffered for the X server (nothing off X11).
     void FlushDisplay();
@@ -100,6 +125,8 @@ private:
     enum class Live { None, RawEvents, Keymap };
     bool Active();
     void Forget();
+    void ForgetPresses();
+    void UpdateListening();
     void Refresh(Clock::time_point now);
     void Ask(Clock::time_point until);
     void TakeLive(Clock::time_point at);
@@ -107,20 +134,24 @@ private:
     void LogKeys();
 
     static constexpr std::size_t kKeys = kGameKeys.size();
-    std::unique_ptr<X11Keyboard> x11_;
+    std::unique_ptr<KeySource> source_;
+    KeyClock clock_;
     Live live_ = Live::None;
+    KeySource::Timeline timeline_;
     QueryThrottle throttle_;
-    bool unansweredSaid_ = false;                   // the log told of a query left unanswered
-    int keysLogged_ = -1;                           // the generation of keys the log has shown
-    bool fresh_ = false;                            // live readings are this poll's
-    int takenGeneration_ = -1;                      // the layout they were read in
-    bool activeKnown_ = false;                      // active_ holds since the last event
-    bool active_ = false;                           // a window of the game is active
-    std::array<bool, kKeys> liveDown_{};            // held at the poll's moment, by the server
-    std::array<std::uint32_t, kKeys> livePress_{};  // and the server's time of the press
-    std::array<bool, kKeys> eventDown_{};           // pressed and not released, by events
-    std::array<bool, kKeys> latched_{};             // pressed since the key was last read
-    PressLedger<Clock> ledger_;                     // presses polls saw, awaiting their events
+    bool wanted_ = false;                    // a round's polls are on
+    bool listening_ = false;                 // and the source tells the keys
+    bool unansweredSaid_ = false;            // the log told of a query left unanswered
+    int keysLogged_ = -1;                    // the generation of keys the log has shown
+    bool fresh_ = false;                     // live readings are this poll's
+    int takenGeneration_ = -1;               // the layout they were read in
+    bool activeKnown_ = false;               // active_ holds since the last event
+    bool active_ = false;                    // a window of the game is active
+    std::array<bool, kKeys> liveDown_{};     // held at the poll's moment, by the server
+    std::array<bool, kKeys> livePressed_{};  // pressed since read, by raw events
+    std::array<bool, kKeys> eventDown_{};    // pressed and not released, by events
+    std::array<bool, kKeys> latched_{};      // pressed since read, by events
+    PressLedger<Clock> ledger_;              // presses keymap polls saw, awaiting events
 };
 
 }  // namespace zz

@@ -24,10 +24,11 @@ inline constexpr std::chrono::milliseconds kMinStallLimit{5};
 // How far ahead a poll may wait when the length of the tick is not known.
 inline constexpr std::chrono::milliseconds kUnknownTickWait{1};
 
-// Keys is what the polls read: Reach(moment, horizon, now) returns once
-// the keys as they are at `moment` are known, waiting at most until
-// `horizon` (the end of the tick); it says up to when they are known.
-// SetMoment(moment) tells them the moment the next poll reads.
+// Keys is what the polls read: Now() reads the clock; Reach(moment,
+// horizon, now) returns once the keys as they are at `moment` are known,
+// waiting at most until `horizon` (the end of the tick); it says up to when
+// they are known. SetMoment(moment) tells them the moment the next poll
+// reads.
 template <typename Clock>
 class BasicPollPacer {
 public:
@@ -47,7 +48,7 @@ public:
         // The clock is read at every poll all the same (a few nanoseconds):
         // should the polls ever be held up between two slots, the chain
         // restarts rather than reading the keys of a moment long gone.
-        const time_point now = Clock::now();
+        const time_point now = keys.Now();
         if (chained_ && deadline_ <= known_ && now - deadline_ <= StallLimit()) {
             keys.SetMoment(deadline_);
         } else {

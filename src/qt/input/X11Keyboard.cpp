@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "qt/input/KeyHistory.h"
+#include "qt/PlatformLog.h"
 #include "qt/input/KeyLayout.h"
 
 #if defined(ZZ_HAVE_X11) && QT_CONFIG(xcb)
@@ -33,27 +33,34 @@ struct X11Keyboard::Impl {
     Display* display = nullptr;  // the game's own connection
     xcb_connection_t* xcb = nullptr;
     xcb_connection_t* qtXcb = nullptr;  // Qt's, only ever flushed at exit
-    Source source = Source::KeymapQueries;
+    Kind source = Kind::KeymapQueries;
     std::string fallback;
     int xiOpcode = -1;  // the XInput extension's major opcode
     int xkbEvent = -1;  // the XKB extension's event type (-1: no XKB)
-    KeyTimeline<Clock> timeline;
-    bool asking = false;  // a keymap query awaits its answer
+    bool listening = false;
+    // Events the server made before it served these requests are older
+    // than what their answers told: the keymap, the group, the mapping.
+    unsigned long keysFrom = 0;
+    unsigned long groupFrom = 0;
+    unsigned long mapFrom = 0;
+    bool mapChanged = false;  // a new mapping awaits TakeMapChange
+    bool asking = false;      // a keymap query awaits its answer
     xcb_query_keymap_cookie_t asked{};
     std::vector<int> vkCodes;
     KeyboardLayout layout;
     int group = 0;
-    std::string groupName;
-    bool groupNamed = true;               // groupName is the active group's
+    std::vector<std::string> groupNames;  // for the log, when it shows
+    bool namesKnown = false;
     std::vector<std::vector<int>> codes;  // per game key, the keys that count
     std::array<int, KeyboardLayout::kKeyCodes> indexOf{};
     int generation = 0;  // how many times the keys were worked out
 
-    bool OpenRawEvents();
+    bool HasRawEvents();
+    void SelectEvents(bool on);
     void LoadLayout();
-    void LoadGroupName(XkbDescPtr xkb);
+    void LoadGroupNames(XkbDescPtr xkb);
     void LoadCoreLayout();
-    void Resolve();
+    bool Resolve();
 };
 
 namespace {
@@ -72,6 +79,7 @@ KeySymbols::OutOfRange OutOfRangeOf(unsigned char info)
 
 void X11Keyboard::Impl::LoadLayout()
 {
+    mapFrom = NextRequest(display);
     if (xkbEvent < 0) {
         LoadCoreLayout();
         return;
@@ -95,22 +103,27 @@ void X11Keyboard::Impl::LoadLayout()
                  width > 1 ? static_cast<Keysym>(XkbKeySymEntry(xkb, k, 1, g)) : Keysym{0}});
         }
     }
+    groupFrom = NextRequest(display);
     XkbStateRec state{};
     if (XkbGetState(display, XkbUseCoreKbd, &state) == Success) group = state.group;
-    LoadGroupName(xkb);
+    // The layouts' names serve the log alone: asked when it shows them.
+    groupNames.clear();
+    namesKnown = false;
     XkbFreeKeyboard(xkb, 0, True);
 }
 
-// The layout's name, for the log only.
-void X11Keyboard::Impl::LoadGroupName(XkbDescPtr xkb)
+void X11Keyboard::Impl::LoadGroupNames(XkbDescPtr xkb)
 {
-    groupName.clear();
-    if (XkbGetNames(display, XkbGroupNamesMask, xkb) != Success || !xkb->names ||
-        group >= XkbNumKbdGroups || xkb->names->groups[group] == 0)
-        return;
-    if (char* name = XGetAtomName(display, xkb->names->groups[group])) {
-        groupName = name;
-        XFree(name);
+    namesKnown = true;
+    if (XkbGetNames(display, XkbGroupNamesMask, xkb) != Success || !xkb->names) return;
+    for (int g = 0; g < XkbNumKbdGroups; ++g) {
+        std::string name;
+        if (xkb->names->groups[g] != 0)
+            if (char* atom = XGetAtomName(display, xkb->names->groups[g])) {
+                name = atom;
+                XFree(atom);
+            }
+        groupNames.push_back(name);
     }
 }
 
@@ -119,7 +132,8 @@ void X11Keyboard::Impl::LoadCoreLayout()
 {
     layout = KeyboardLayout{};
     group = 0;
-    groupName.clear();
+    groupNames.clear();
+    namesKnown = true;  // the core mapping names no layout
     int min = 0;
     int max = 0;
     XDisplayKeycodes(display, &min, &max);
@@ -135,16 +149,21 @@ void X11Keyboard::Impl::LoadCoreLayout()
     XFree(syms);
 }
 
-void X11Keyboard::Impl::Resolve()
+// True when the game's keys moved. Every layout taken in counts, for the
+// log to tell.
+bool X11Keyboard::Impl::Resolve()
 {
-    codes = ResolveGameKeys(layout, group, vkCodes);
+    auto now = ResolveGameKeys(layout, group, vkCodes);
     ++generation;
+    if (generation > 1 && now == codes) return false;
+    codes = std::move(now);
     indexOf.fill(-1);
     for (std::size_t i = codes.size(); i-- > 0;)
         for (int code : codes[i]) indexOf[static_cast<std::size_t>(code)] = static_cast<int>(i);
+    return true;
 }
 
-bool X11Keyboard::Impl::OpenRawEvents()
+bool X11Keyboard::Impl::HasRawEvents()
 {
     int event = 0;
     int error = 0;
@@ -161,12 +180,28 @@ bool X11Keyboard::Impl::OpenRawEvents()
         fallback = "the X server's XInput is older than 2.1";
         return false;
     }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawKeyPress);
-    XISetMask(bits, XI_RawKeyRelease);
-    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
     return true;
+}
+
+// The raw keys and the keyboard's XKB events, or nothing at all: between
+// rounds the rest of the desktop's typing never reaches the game.
+void X11Keyboard::Impl::SelectEvents(bool on)
+{
+    if (xkbEvent >= 0) {
+        const unsigned long map = on ? XkbNewKeyboardNotifyMask | XkbMapNotifyMask : 0;
+        const unsigned long groupBits = on ? XkbGroupStateMask : 0;
+        XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbMapNotifyMask, map);
+        XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, groupBits);
+    }
+    if (source == Kind::RawEvents) {
+        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+        if (on) {
+            XISetMask(bits, XI_RawKeyPress);
+            XISetMask(bits, XI_RawKeyRelease);
+        }
+        XIEventMask mask{XIAllMasterDevices, on ? static_cast<int>(sizeof bits) : 0, bits};
+        XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    }
 }
 
 std::unique_ptr<X11Keyboard> X11Keyboard::Open(std::span<const int> vkCodes)
@@ -194,27 +229,13 @@ std::unique_ptr<X11Keyboard> X11Keyboard::Open(std::span<const int> vkCodes)
     impl->qtXcb = x11 ? x11->connection() : nullptr;
     impl->xkbEvent = xkbEvent;
     impl->vkCodes.assign(vkCodes.begin(), vkCodes.end());
-    if (xkbEvent >= 0) {
-        // The mapping, and of the keyboard's state only its group.
-        XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbMapNotifyMask,
-                        XkbNewKeyboardNotifyMask | XkbMapNotifyMask);
-        XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask,
-                              XkbGroupStateMask);
-    }
     const char* want = std::getenv("ZIGZARD_KEYS");
     if (want && std::strcmp(want, "keymap") == 0)
         impl->fallback = "ZIGZARD_KEYS=keymap";
-    else if (impl->OpenRawEvents())
-        impl->source = Source::RawEvents;
+    else if (impl->HasRawEvents())
+        impl->source = Kind::RawEvents;
     impl->LoadLayout();
     impl->Resolve();
-    // The keys held now; the raw events tell every change from here on.
-    char held[32] = {};
-    XQueryKeymap(display, held);
-    std::bitset<KeyTimeline<Clock>::kCodes> bits;
-    for (int k = 1; k < KeyTimeline<Clock>::kCodes; ++k)
-        bits[static_cast<std::size_t>(k)] = (held[k / 8] & (1 << (k % 8))) != 0;
-    impl->timeline.Reset(bits);
     return std::unique_ptr<X11Keyboard>(new X11Keyboard(std::move(impl)));
 }
 
@@ -223,47 +244,89 @@ X11Keyboard::~X11Keyboard()
     if (impl_ && impl_->display) XCloseDisplay(impl_->display);
 }
 
-X11Keyboard::Source X11Keyboard::Kind() const { return impl_->source; }
-const std::string& X11Keyboard::Fallback() const { return impl_->fallback; }
+X11Keyboard::Kind X11Keyboard::Source() const { return impl_->source; }
+std::string X11Keyboard::Fallback() const { return impl_->fallback; }
 
-void X11Keyboard::Drain(Clock::time_point now)
+namespace {
+std::bitset<KeySource::Timeline::kCodes> HeldBits(const std::uint8_t* keys)
+{
+    std::bitset<KeySource::Timeline::kCodes> bits;
+    for (int k = 1; k < KeySource::Timeline::kCodes; ++k)
+        bits[static_cast<std::size_t>(k)] = (keys[k / 8] & (1 << (k % 8))) != 0;
+    return bits;
+}
+}  // namespace
+
+void X11Keyboard::Listen(bool on, Timeline& timeline)
 {
     Impl& m = *impl_;
-    bool reload = false;
+    if (on == m.listening) return;
+    m.listening = on;
+    m.SelectEvents(on);
+    if (!on) {
+        // What is already on its way is dropped at the next start, by age.
+        XFlush(m.display);
+        return;
+    }
+    // The layout may have changed meanwhile, and the keys held are the
+    // keymap's: anything the server made before it answered is in there.
+    m.mapChanged = false;
+    m.LoadLayout();
+    m.Resolve();
+    m.keysFrom = NextRequest(m.display);
+    char held[32] = {};
+    XQueryKeymap(m.display, held);
+    timeline.Reset(HeldBits(reinterpret_cast<const std::uint8_t*>(held)));
+}
+
+void X11Keyboard::Drain(Clock::time_point now, Timeline& timeline)
+{
+    Impl& m = *impl_;
     int group = m.group;
+    int dropped = 0;
     // Reads what has arrived without waiting and without a round trip.
     while (XEventsQueued(m.display, QueuedAfterReading) > 0) {
         XEvent ev;
         XNextEvent(m.display, &ev);
         if (ev.type == GenericEvent && ev.xcookie.extension == m.xiOpcode) {
             if (!XGetEventData(m.display, &ev.xcookie)) continue;
-            if (ev.xcookie.evtype == XI_RawKeyPress || ev.xcookie.evtype == XI_RawKeyRelease) {
+            const bool key =
+                ev.xcookie.evtype == XI_RawKeyPress || ev.xcookie.evtype == XI_RawKeyRelease;
+            if (key && m.listening && ev.xcookie.serial >= m.keysFrom) {
                 const auto* raw = static_cast<const XIRawEvent*>(ev.xcookie.data);
-                m.timeline.Arrive({now, raw->detail, ev.xcookie.evtype == XI_RawKeyPress,
-                                   static_cast<std::uint32_t>(raw->time)});
+                timeline.Arrive({now, raw->detail, ev.xcookie.evtype == XI_RawKeyPress});
+            } else if (key) {
+                ++dropped;  // older than the keys the game took when it began to listen
             }
             XFreeEventData(m.display, &ev.xcookie);
         } else if (m.xkbEvent >= 0 && ev.type == m.xkbEvent) {
             const auto& xkb = reinterpret_cast<const XkbEvent&>(ev);
-            if (xkb.any.xkb_type == XkbStateNotify)
-                group = xkb.state.group;
-            else
-                reload = true;
-        } else if (ev.type == MappingNotify) {
-            reload = true;
+            if (xkb.any.xkb_type == XkbStateNotify) {
+                if (xkb.any.serial >= m.groupFrom) group = xkb.state.group;
+            } else if (xkb.any.serial >= m.mapFrom) {
+                m.mapChanged = true;
+            }
+        } else if (ev.type == MappingNotify && ev.xmapping.serial >= m.mapFrom) {
+            m.mapChanged = true;
         }
     }
-    if (reload) {
-        m.LoadLayout();  // also asks for the group the new mapping left
-    } else if (group != m.group) {
-        // A group switch needs no round trip; its name, for the log only,
-        // is asked when the log shows it.
+    if (dropped > 0)
+        qCInfo(lcPlatform, "keys: %d key events from before the round read the keys, dropped",
+               dropped);
+    if (group != m.group) {
+        // A group switch needs no round trip: the keys follow it at once.
         m.group = group;
-        m.groupNamed = false;
-    } else {
-        return;
+        m.Resolve();
     }
-    m.Resolve();
+}
+
+bool X11Keyboard::TakeMapChange()
+{
+    Impl& m = *impl_;
+    if (!m.mapChanged) return false;
+    m.mapChanged = false;
+    m.LoadLayout();  // also asks for the group the new mapping left
+    return m.Resolve();
 }
 
 bool X11Keyboard::Wait(Clock::time_point until)
@@ -279,9 +342,7 @@ bool X11Keyboard::Wait(Clock::time_point until)
     return ppoll(&fd, 1, &timeout, nullptr) > 0;
 }
 
-bool X11Keyboard::Advance(Clock::time_point moment) { return impl_->timeline.Advance(moment); }
-
-bool X11Keyboard::Query(Clock::time_point until)
+bool X11Keyboard::Query(Clock::time_point until, Timeline& timeline)
 {
     Impl& m = *impl_;
     if (!m.asking) {
@@ -298,11 +359,8 @@ bool X11Keyboard::Query(Clock::time_point until)
             std::free(error);
             if (!reply) return false;
             const auto* keys = static_cast<const xcb_query_keymap_reply_t*>(reply);
-            std::bitset<KeyTimeline<Clock>::kCodes> bits;
-            for (int k = 1; k < KeyTimeline<Clock>::kCodes; ++k)
-                bits[static_cast<std::size_t>(k)] = (keys->keys[k / 8] & (1 << (k % 8))) != 0;
+            timeline.Reset(HeldBits(keys->keys));
             std::free(reply);
-            m.timeline.Reset(bits);
             return true;
         }
         if (xcb_connection_has_error(m.xcb)) {
@@ -318,19 +376,7 @@ bool X11Keyboard::Query(Clock::time_point until)
     }
 }
 
-void X11Keyboard::Read(std::span<bool> down, std::span<std::uint32_t> press) const
-{
-    for (std::size_t i = 0; i < down.size(); ++i) {
-        down[i] = false;
-        press[i] = 0;
-        if (i >= impl_->codes.size()) continue;
-        for (int k : impl_->codes[i])
-            if (impl_->timeline.Held(k)) {
-                down[i] = true;
-                press[i] = std::max(press[i], impl_->timeline.PressTime(k));
-            }
-    }
-}
+const std::vector<std::vector<int>>& X11Keyboard::Codes() const { return impl_->codes; }
 
 int X11Keyboard::Generation() const { return impl_->generation; }
 
@@ -340,24 +386,26 @@ int X11Keyboard::IndexOfKeycode(int keycode) const
     return impl_->indexOf[static_cast<std::size_t>(keycode)];
 }
 
+// Only the log asks, and never inside the polls: the names of the layouts
+// cost two round trips.
 std::string X11Keyboard::Describe() const
 {
-    if (!impl_->groupNamed) {
-        impl_->groupNamed = true;
+    Impl& m = *impl_;
+    if (!m.namesKnown)
         if (XkbDescPtr xkb = XkbAllocKeyboard()) {
-            impl_->LoadGroupName(xkb);
+            m.LoadGroupNames(xkb);
             XkbFreeKeyboard(xkb, 0, True);
         }
-    }
     std::ostringstream out;
-    out << "group " << impl_->group + 1;
-    if (!impl_->groupName.empty()) out << " (" << impl_->groupName << ")";
+    out << "group " << m.group + 1;
+    if (static_cast<std::size_t>(m.group) < m.groupNames.size() &&
+        !m.groupNames[static_cast<std::size_t>(m.group)].empty())
+        out << " (" << m.groupNames[static_cast<std::size_t>(m.group)] << ")";
     out << ":";
-    for (std::size_t i = 0; i < impl_->vkCodes.size() && i < impl_->codes.size(); ++i) {
-        out << ' ' << GameKeyName(impl_->vkCodes[i]) << '=';
-        if (impl_->codes[i].empty()) out << "none";
-        for (std::size_t j = 0; j < impl_->codes[i].size(); ++j)
-            out << (j ? "," : "") << impl_->codes[i][j];
+    for (std::size_t i = 0; i < m.vkCodes.size() && i < m.codes.size(); ++i) {
+        out << ' ' << GameKeyName(m.vkCodes[i]) << '=';
+        if (m.codes[i].empty()) out << "none";
+        for (std::size_t j = 0; j < m.codes[i].size(); ++j) out << (j ? "," : "") << m.codes[i][j];
     }
     return out.str();
 }
@@ -374,21 +422,18 @@ void X11Keyboard::Flush()
 #else
 
 struct X11Keyboard::Impl {
-    std::string fallback;
+    std::vector<std::vector<int>> codes;
 };
 std::unique_ptr<X11Keyboard> X11Keyboard::Open(std::span<const int>) { return nullptr; }
 X11Keyboard::~X11Keyboard() = default;
-X11Keyboard::Source X11Keyboard::Kind() const { return Source::KeymapQueries; }
-const std::string& X11Keyboard::Fallback() const { return impl_->fallback; }
-void X11Keyboard::Drain(Clock::time_point) {}
+X11Keyboard::Kind X11Keyboard::Source() const { return Kind::KeymapQueries; }
+std::string X11Keyboard::Fallback() const { return {}; }
+void X11Keyboard::Listen(bool, Timeline&) {}
+void X11Keyboard::Drain(Clock::time_point, Timeline&) {}
 bool X11Keyboard::Wait(Clock::time_point) { return false; }
-bool X11Keyboard::Advance(Clock::time_point) { return false; }
-bool X11Keyboard::Query(Clock::time_point) { return false; }
-void X11Keyboard::Read(std::span<bool> down, std::span<std::uint32_t> press) const
-{
-    std::fill(down.begin(), down.end(), false);
-    std::fill(press.begin(), press.end(), 0);
-}
+bool X11Keyboard::Query(Clock::time_point, Timeline&) { return false; }
+bool X11Keyboard::TakeMapChange() { return false; }
+const std::vector<std::vector<int>>& X11Keyboard::Codes() const { return impl_->codes; }
 int X11Keyboard::IndexOfKeycode(int) const { return -1; }
 int X11Keyboard::Generation() const { return 0; }
 std::string X11Keyboard::Describe() const { return {}; }

@@ -1,0 +1,63 @@
+// Where the live keys come from: the X server over the game's own
+// connection (X11Keyboard), or, in the tests, a script. It only carries
+// what the server says into a KeyTimeline and tells which key codes are
+// the game's keys; KeyState decides what a poll reads.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "qt/input/KeyHistory.h"
+
+namespace zz {
+
+class KeySource {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Timeline = KeyTimeline<Clock>;
+    enum class Kind { RawEvents, KeymapQueries };
+
+    virtual ~KeySource() = default;
+
+    virtual Kind Source() const = 0;
+    // Why raw events are not used, when they are not ("" otherwise).
+    virtual std::string Fallback() const = 0;
+
+    // Starts or stops listening. Raw key events are the whole desktop's
+    // typing: they are asked for only while a round runs with the game
+    // active. Starting sets `timeline` to the keys held now (a round trip,
+    // never inside the polls) and drops whatever came before.
+    virtual void Listen(bool on, Timeline& timeline) = 0;
+
+    // Takes in what has come, without waiting and without a round trip:
+    // key edges stamped `now` into `timeline`, a layout group switch at
+    // once. A change of the keyboard's mapping is only noted, for
+    // TakeMapChange.
+    virtual void Drain(Clock::time_point now, Timeline& timeline) = 0;
+    // Waits until something comes or `until` passes; true when something came.
+    virtual bool Wait(Clock::time_point until) = 0;
+
+    // Asks which keys are held, waiting for the answer until `until` at
+    // most; the answer resets `timeline`. False when it did not come.
+    virtual bool Query(Clock::time_point until, Timeline& timeline) = 0;
+
+    // Fetches a mapping change Drain noted (round trips: called at the
+    // event pump, never inside the polls); true when the game's keys moved.
+    virtual bool TakeMapChange() = 0;
+
+    // For each game key, in the order given at the open, the key codes that
+    // count as it in the layout active now.
+    virtual const std::vector<std::vector<int>>& Codes() const = 0;
+    // Which game key a key code is, or -1.
+    virtual int IndexOfKeycode(int keycode) const = 0;
+    // Counts the times the game's keys were worked out.
+    virtual int Generation() const = 0;
+    // The keys watched now, for the log: "group 2 (French): Left=113 ...".
+    virtual std::string Describe() const = 0;
+
+    // Sends what is buffered for the server, without waiting for it.
+    virtual void Flush() = 0;
+};
+
+}  // namespace zz

@@ -1,0 +1,256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="fr">
+<context>
+    <name>zz</name>
+    <message>
+        <source>Jouer</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>rapide                                                                   lent</source>
+        <translation>schnell                                                                   langsam</translation>
+    </message>
+    <message>
+        <source>Mode Inversion Actif</source>
+        <translation>Tauschmodus an</translation>
+    </message>
+    <message>
+        <source>Mode Murs Actif</source>
+        <translation>Wandermauern an</translation>
+    </message>
+    <message>
+        <source>Mode feu Actif</source>
+        <translation>Feuermodus an</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches Q,S,D et Z</source>
+        <translation>Grün spielt mit Q, S, D, Z</translation>
+    </message>
+    <message>
+        <source>Le bleu a les fleches</source>
+        <translation>Blau spielt mit den Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>1 joueur</source>
+        <translation>1 Spieler</translation>
+    </message>
+    <message>
+        <source>2 joueurs</source>
+        <translation>2 Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Partie</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Nouvelle Partie</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Règles</source>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>Spiel&amp;feld</translation>
+    </message>
+    <message>
+        <source>Sans murs</source>
+        <translation>Ohne Mauern</translation>
+    </message>
+    <message>
+        <source>Damier</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Carré</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Croix</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau</source>
+        <translation>Sch&amp;wierigkeit</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Tres difficile</source>
+        <translation>Sehr schwer</translation>
+    </message>
+    <message>
+        <source>Bizarre</source>
+        <translation>Verrückt</translation>
+    </message>
+    <message>
+        <source>&amp;Modes</source>
+        <translation>&amp;Modi</translation>
+    </message>
+    <message>
+        <source>&amp;Inversion</source>
+        <translation>&amp;Tausch</translation>
+    </message>
+    <message>
+        <source>Toutes les 5s</source>
+        <translation>Alle 5 Sekunden</translation>
+    </message>
+    <message>
+        <source>Toutes les 10s</source>
+        <translation>Alle 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>Toutes les 15s</source>
+        <translation>Alle 15 Sekunden</translation>
+    </message>
+    <message>
+        <source>Afficher le compteur</source>
+        <translation>Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Murs</source>
+        <translation>&amp;Wandermauern</translation>
+    </message>
+    <message>
+        <source>Décalage</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Aléatoire</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Régulier</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>&amp;Feu</source>
+        <translation>&amp;Feuer</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vie</source>
+        <translation>Leben übrig: %1</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vies</source>
+        <translation>Leben übrig: %1</translation>
+    </message>
+    <message>
+        <source>Appuie sur Jouer pour passer au niveau %1 !</source>
+        <translation>Klick auf Spielen und ab geht&apos;s in Level %1!</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?</source>
+        <translation>Willst du echt los und was machen, das noch lahmer ist als dieses Spiel?</translation>
+    </message>
+    <message>
+        <source>Mauvais joueur !</source>
+        <translation>Schlechter Verlierer!</translation>
+    </message>
+    <message>
+        <source>Ce super jeu a été fait par Verdalon.</source>
+        <translation>Dieses Superspiel hat Verdalon gemacht.</translation>
+    </message>
+    <message>
+        <source>C&apos;est bien fiston.</source>
+        <translation>So ist&apos;s brav, mein Junge.</translation>
+    </message>
+    <message>
+        <source>Vive Zigzard 2 !</source>
+        <translation>Es lebe Zigzard 2!</translation>
+    </message>
+    <message>
+        <source>fin du jeu :</source>
+        <translation>Spielende:</translation>
+    </message>
+    <message>
+        <source>Le joueur gagne :</source>
+        <translation>Du gewinnst:</translation>
+    </message>
+    <message>
+        <source>C&apos;est la chance du débutant. Essaye au niveau difficile pour voir !</source>
+        <translation>Anfängerglück. Versuch&apos;s mal auf Sehr schwer!</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné !</source>
+        <translation>Der Computer hat schon wieder gewonnen!</translation>
+    </message>
+    <message>
+        <source>Le joueur bleu, qui a les fleches, gagne !</source>
+        <translation>Blau mit den Pfeiltasten gewinnt!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert, qui a les lettres, gagne !</source>
+        <translation>Grün mit den Buchstabentasten gewinnt!</translation>
+    </message>
+    <message>
+        <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
+        <translation>Du? Gewinnen? Das glaub ich kaum! Aber du wirst schnell merken, dass du nicht immer so viel Glück hast...</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné ! Et oui !</source>
+        <translation>Der Computer hat schon wieder gewonnen! Tja!</translation>
+    </message>
+    <message>
+        <source>Per      du :</source>
+        <translation>Ver      loren:</translation>
+    </message>
+    <message>
+        <source>Comme c&apos;est dommage, tu as failli terminer le jeu !</source>
+        <translation>Wie schade, fast hättest du das Spiel geschafft!</translation>
+    </message>
+    <message>
+        <source>Bravo, tu as fini le jeu !</source>
+        <translation>Bravo, du hast das Spiel durchgespielt!</translation>
+    </message>
+    <message>
+        <source>Félicitations :</source>
+        <translation>Glückwunsch:</translation>
+    </message>
+    <message>
+        <source>Passage de niveau :</source>
+        <translation>Nächstes Level:</translation>
+    </message>
+    <message>
+        <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
+        <translation>Solange deine Schlange weiterkommt, wächst sie. Sobald sie blockiert ist, zieht sich ihr Schwanz zu dir zurück und du schrumpfst. Erreicht er deinen Kopf, bist du tot.<byte value="xd"/>Ziel des Spiels ist also, deine Gegner so einzuschließen, dass sie nicht mehr weiterkommen und sterben!<byte value="xd"/><byte value="xd"/>Optionen:<byte value="xd"/><byte value="xd"/>_ Wähl im Menü Spielfeld ein Spielfeld: Die schwarzen Quadrate sind Mauern. Sie blockieren dich, denn durch sie kommst du nicht hindurch.<byte value="xd"/><byte value="xd"/>_ Schaltest du den Tauschmodus ein, wird deine Schlange alle 5, 10 oder 15 s mit einer anderen vertauscht. Das ist ein zweischneidiges Schwert: Vielleicht steckst du fest und bist kurz vorm Sterben, da tauscht der Computer die Schlangen, und am Ende stirbt der Computer. Das kann aber auch GEGEN dich laufen :)<byte value="xd"/><byte value="xd"/>_ Der Wandermauer-Modus baut die Mauern des Spielfelds an einer neuen, zufälligen Stelle wieder auf.<byte value="xd"/><byte value="xd"/>_ Schaltest du den Feuermodus ein, erscheint alle 5, 10 oder 15 s eine Flamme. Schnapp sie dir, und du bist 5 s lang unbesiegbar: Du kannst die gegnerischen Schlangen oder die Mauern zerstören.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Alle diese Zeiten lassen sich auf 5, 10 oder 15 s einstellen, und du kannst sie dir anzeigen lassen.</translation>
+    </message>
+    <message>
+        <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
+        <translation>Acht Schlangen, nur eine überlebt — ein Spiel von Verdalon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,257 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="fr">
+<context>
+    <name>zz</name>
+    <message>
+        <source>Jouer</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>rapide                                                                   lent</source>
+        <translation>rápido                                                                   lento</translation>
+    </message>
+    <message>
+        <source>Mode Inversion Actif</source>
+        <translation>Modo intercambio</translation>
+    </message>
+    <message>
+        <source>Mode Murs Actif</source>
+        <translation>Muros móviles</translation>
+    </message>
+    <message>
+        <source>Mode feu Actif</source>
+        <translation>Modo fuego</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches Q,S,D et Z</source>
+        <translation>El verde usa Q, S, D y Z</translation>
+    </message>
+    <message>
+        <source>Le bleu a les fleches</source>
+        <translation>El azul usa las flechas</translation>
+    </message>
+    <message>
+        <source>1 joueur</source>
+        <translation>Tú solo</translation>
+    </message>
+    <message>
+        <source>2 joueurs</source>
+        <translation>Entre dos</translation>
+    </message>
+    <message>
+        <source>&amp;Partie</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Nouvelle Partie</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Règles</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>&amp;Escenario</translation>
+    </message>
+    <message>
+        <source>Sans murs</source>
+        <translation>Sin muros</translation>
+    </message>
+    <message>
+        <source>Damier</source>
+        <translation>Damero</translation>
+    </message>
+    <message>
+        <source>Carré</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Croix</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau</source>
+        <translation>&amp;Dificultad</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Tres difficile</source>
+        <translation>Muy difícil</translation>
+    </message>
+    <message>
+        <source>Bizarre</source>
+        <translation>Raro</translation>
+    </message>
+    <message>
+        <source>&amp;Modes</source>
+        <translation>&amp;Modos</translation>
+    </message>
+    <message>
+        <source>&amp;Inversion</source>
+        <translation>&amp;Intercambio</translation>
+    </message>
+    <message>
+        <source>Toutes les 5s</source>
+        <translation>Cada 5 segundos</translation>
+    </message>
+    <message>
+        <source>Toutes les 10s</source>
+        <translation>Cada 10 segundos</translation>
+    </message>
+    <message>
+        <source>Toutes les 15s</source>
+        <translation>Cada 15 segundos</translation>
+    </message>
+    <message>
+        <source>Afficher le compteur</source>
+        <translation>Mostrar tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Murs</source>
+        <translation>Muros &amp;móviles</translation>
+    </message>
+    <message>
+        <source>Décalage</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Aléatoire</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Régulier</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>&amp;Feu</source>
+        <translation>&amp;Fuego</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vie</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vies</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>Appuie sur Jouer pour passer au niveau %1 !</source>
+        <translation>¡Pulsa Jugar para pasar al nivel %1!</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?</source>
+        <translation>¿De verdad quieres irte a hacer algo todavía más cutre que este juego?</translation>
+    </message>
+    <message>
+        <source>Mauvais joueur !</source>
+        <translation>¡Mal perdedor!</translation>
+    </message>
+    <message>
+        <source>Ce super jeu a été fait par Verdalon.</source>
+        <translation>Este juegazo lo ha hecho Verdalon.</translation>
+    </message>
+    <message>
+        <source>C&apos;est bien fiston.</source>
+        <translation>Así me gusta, chaval.</translation>
+    </message>
+    <message>
+        <source>Vive Zigzard 2 !</source>
+        <translation>¡Viva Zigzard 2!</translation>
+    </message>
+    <message>
+        <source>fin du jeu :</source>
+        <translation>Fin de la partida:</translation>
+    </message>
+    <message>
+        <source>Le joueur gagne :</source>
+        <translation>Has ganado:</translation>
+    </message>
+    <message>
+        <source>C&apos;est la chance du débutant. Essaye au niveau difficile pour voir !</source>
+        <translation>Suerte de principiante. ¡Prueba en Muy difícil, a ver qué pasa!</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné !</source>
+        <translation>¡El ordenador ha vuelto a ganar!</translation>
+    </message>
+    <message>
+        <source>Le joueur bleu, qui a les fleches, gagne !</source>
+        <translation>¡Gana el azul, el de las flechas!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert, qui a les lettres, gagne !</source>
+        <translation>¡Gana el verde, el de las letras!</translation>
+    </message>
+    <message>
+        <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
+        <translation>¿Tú? ¿Ganar? ¡Lo dudo mucho! Pero pronto verás que no siempre vas a tener tanta suerte...</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné ! Et oui !</source>
+        <translation>¡El ordenador ha vuelto a ganar! ¡Pues sí!</translation>
+    </message>
+    <message>
+        <source>Per      du :</source>
+        <translation>Per      dido:</translation>
+    </message>
+    <message>
+        <source>Comme c&apos;est dommage, tu as failli terminer le jeu !</source>
+        <translation>¡Qué pena, casi te pasas el juego!</translation>
+    </message>
+    <message>
+        <source>Bravo, tu as fini le jeu !</source>
+        <translation>¡Bravo, te has pasado el juego!</translation>
+    </message>
+    <message>
+        <source>Félicitations :</source>
+        <translation>Enhorabuena:</translation>
+    </message>
+    <message>
+        <source>Passage de niveau :</source>
+        <translation>Nivel superado:</translation>
+    </message>
+    <message>
+        <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
+        <translation>Mientras tu serpiente pueda seguir avanzando, irá creciendo. En cuanto se queda bloqueada, su cola vuelve hacia ti y encoges. Si la cola llega hasta tu cabeza, mueres.<byte value="xd"/>Así que el objetivo del juego es bloquear a tus rivales hasta que no puedan avanzar más y mueran.<byte value="xd"/><byte value="xd"/>Opciones:<byte value="xd"/><byte value="xd"/>_ En el menú Escenario, elige un escenario: los cuadrados negros son muros. Te bloquean, porque no puedes atravesarlos.<byte value="xd"/><byte value="xd"/>_ Si activas el modo intercambio, cada 5, 10 o 15 s tu serpiente se cambia por otra. Es un arma de doble filo: puedes estar bloqueado y a punto de morir cuando el ordenador cambia las serpientes, y al final es el ordenador el que muere. Pero también te puede salir AL REVÉS :)<byte value="xd"/><byte value="xd"/>_ El modo muros móviles vuelve a levantar los muros del escenario en una nueva posición al azar.<byte value="xd"/><byte value="xd"/>_ Si activas el modo fuego, cada 5, 10 o 15 s aparece una llama. Si la atrapas, eres invencible durante 5 s: puedes destruir las serpientes rivales o los muros.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Todos estos tiempos se pueden poner en 5, 10 o 15 s, y puedes mostrar el tiempo de cada modo.</translation>
+    </message>
+    <message>
+        <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
+        <translation>Ocho serpientes, solo una sobrevive — un juego de Verdalon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="fr">
+<context>
+    <name>zz</name>
+    <message>
+        <source>Jouer</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>rapide                                                                   lent</source>
+        <translation>veloce                                                                   lento</translation>
+    </message>
+    <message>
+        <source>Mode Inversion Actif</source>
+        <translation>Modalità scambio</translation>
+    </message>
+    <message>
+        <source>Mode Murs Actif</source>
+        <translation>Muri mobili</translation>
+    </message>
+    <message>
+        <source>Mode feu Actif</source>
+        <translation>Modalità fuoco</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches Q,S,D et Z</source>
+        <translation>Il verde usa Q, S, D e Z</translation>
+    </message>
+    <message>
+        <source>Le bleu a les fleches</source>
+        <translation>Il blu usa le frecce</translation>
+    </message>
+    <message>
+        <source>1 joueur</source>
+        <translation>Da solo</translation>
+    </message>
+    <message>
+        <source>2 joueurs</source>
+        <translation>In due</translation>
+    </message>
+    <message>
+        <source>&amp;Partie</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;Nouvelle Partie</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Règles</source>
+        <translation>&amp;Regole</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>Sans murs</source>
+        <translation>Senza muri</translation>
+    </message>
+    <message>
+        <source>Damier</source>
+        <translation>Scacchiera</translation>
+    </message>
+    <message>
+        <source>Carré</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Croix</source>
+        <translation>Croce</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau</source>
+        <translation>&amp;Difficoltà</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Tres difficile</source>
+        <translation>Difficilissimo</translation>
+    </message>
+    <message>
+        <source>Bizarre</source>
+        <translation>Strambo</translation>
+    </message>
+    <message>
+        <source>&amp;Modes</source>
+        <translation>&amp;Modalità</translation>
+    </message>
+    <message>
+        <source>&amp;Inversion</source>
+        <translation>&amp;Scambio</translation>
+    </message>
+    <message>
+        <source>Toutes les 5s</source>
+        <translation>Ogni 5 secondi</translation>
+    </message>
+    <message>
+        <source>Toutes les 10s</source>
+        <translation>Ogni 10 secondi</translation>
+    </message>
+    <message>
+        <source>Toutes les 15s</source>
+        <translation>Ogni 15 secondi</translation>
+    </message>
+    <message>
+        <source>Afficher le compteur</source>
+        <translation>Mostra timer</translation>
+    </message>
+    <message>
+        <source>&amp;Murs</source>
+        <translation>Muri &amp;mobili</translation>
+    </message>
+    <message>
+        <source>Décalage</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Aléatoire</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Régulier</source>
+        <translation>Regolare</translation>
+    </message>
+    <message>
+        <source>&amp;Feu</source>
+        <translation>&amp;Fuoco</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vie</source>
+        <translation>Vite: %1</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vies</source>
+        <translation>Vite: %1</translation>
+    </message>
+    <message>
+        <source>Appuie sur Jouer pour passer au niveau %1 !</source>
+        <translation>Premi Gioca per passare al livello %1!</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?</source>
+        <translation>Vuoi davvero andartene a fare qualcosa di ancora più sfigato di questo gioco?</translation>
+    </message>
+    <message>
+        <source>Mauvais joueur !</source>
+        <translation>Non sai perdere!</translation>
+    </message>
+    <message>
+        <source>Ce super jeu a été fait par Verdalon.</source>
+        <translation>Questo giocone l&apos;ha fatto Verdalon.</translation>
+    </message>
+    <message>
+        <source>C&apos;est bien fiston.</source>
+        <translation>Bravo, figliolo.</translation>
+    </message>
+    <message>
+        <source>Vive Zigzard 2 !</source>
+        <translation>Viva Zigzard 2!</translation>
+    </message>
+    <message>
+        <source>fin du jeu :</source>
+        <translation>Fine partita:</translation>
+    </message>
+    <message>
+        <source>Le joueur gagne :</source>
+        <translation>Hai vinto:</translation>
+    </message>
+    <message>
+        <source>C&apos;est la chance du débutant. Essaye au niveau difficile pour voir !</source>
+        <translation>Fortuna del principiante. Prova con Difficilissimo, poi ne riparliamo!</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné !</source>
+        <translation>Il computer ha vinto di nuovo!</translation>
+    </message>
+    <message>
+        <source>Le joueur bleu, qui a les fleches, gagne !</source>
+        <translation>Vince il blu, quello con le frecce!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert, qui a les lettres, gagne !</source>
+        <translation>Vince il verde, quello con le lettere!</translation>
+    </message>
+    <message>
+        <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
+        <translation>Tu? Vincere? Ne dubito proprio! Ma capirai presto che non avrai sempre tutta questa fortuna...</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné ! Et oui !</source>
+        <translation>Il computer ha vinto di nuovo! Eh già!</translation>
+    </message>
+    <message>
+        <source>Per      du :</source>
+        <translation>Per      so:</translation>
+    </message>
+    <message>
+        <source>Comme c&apos;est dommage, tu as failli terminer le jeu !</source>
+        <translation>Che peccato, hai quasi finito il gioco!</translation>
+    </message>
+    <message>
+        <source>Bravo, tu as fini le jeu !</source>
+        <translation>Bravo, hai finito il gioco!</translation>
+    </message>
+    <message>
+        <source>Félicitations :</source>
+        <translation>Congratulazioni:</translation>
+    </message>
+    <message>
+        <source>Passage de niveau :</source>
+        <translation>Livello superato:</translation>
+    </message>
+    <message>
+        <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
+        <translation>Finché il tuo serpente può andare avanti, cresce. Appena è bloccato, la sua coda torna verso di te e ti accorci. Se la coda arriva alla tua testa, muori.<byte value="xd"/>Lo scopo del gioco è quindi bloccare gli avversari in modo che non possano più muoversi e muoiano!<byte value="xd"/><byte value="xd"/>Opzioni:<byte value="xd"/><byte value="xd"/>_ Nel menu Campo scegli un campo: i quadrati neri sono muri. Ti bloccano, perché non puoi attraversarli.<byte value="xd"/><byte value="xd"/>_ Se attivi la modalità scambio, ogni 5, 10 o 15 s il tuo serpente viene scambiato con un altro. È un&apos;arma a doppio taglio: puoi essere bloccato e sul punto di morire quando il computer scambia i serpenti, e alla fine è il computer a morire. Ma può anche ritorcersi CONTRO di te :)<byte value="xd"/><byte value="xd"/>_ La modalità muri mobili ricostruisce i muri del campo in una nuova posizione a caso.<byte value="xd"/><byte value="xd"/>_ Se attivi la modalità fuoco, ogni 5, 10 o 15 s compare una fiamma. Se la prendi, sei invincibile per 5 s: puoi distruggere i serpenti avversari o i muri.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tutti questi tempi si possono impostare a 5, 10 o 15 s, e puoi mostrare i timer.</translation>
+    </message>
+    <message>
+        <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
+        <translation>Fino a otto serpenti, un solo superstite — un gioco di Verdalon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,257 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="fr">
+<context>
+    <name>zz</name>
+    <message>
+        <source>Jouer</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>rapide                                                                   lent</source>
+        <translation>rápido                                                                   lento</translation>
+    </message>
+    <message>
+        <source>Mode Inversion Actif</source>
+        <translation>Modo troca</translation>
+    </message>
+    <message>
+        <source>Mode Murs Actif</source>
+        <translation>Paredes móveis</translation>
+    </message>
+    <message>
+        <source>Mode feu Actif</source>
+        <translation>Modo fogo</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches Q,S,D et Z</source>
+        <translation>O verde usa Q, S, D e Z</translation>
+    </message>
+    <message>
+        <source>Le bleu a les fleches</source>
+        <translation>O azul usa as setas</translation>
+    </message>
+    <message>
+        <source>1 joueur</source>
+        <translation>Sozinho</translation>
+    </message>
+    <message>
+        <source>2 joueurs</source>
+        <translation>A dois</translation>
+    </message>
+    <message>
+        <source>&amp;Partie</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Nouvelle Partie</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Règles</source>
+        <translation>&amp;Regras</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>&amp;Cenário</translation>
+    </message>
+    <message>
+        <source>Sans murs</source>
+        <translation>Sem paredes</translation>
+    </message>
+    <message>
+        <source>Damier</source>
+        <translation>Xadrez</translation>
+    </message>
+    <message>
+        <source>Carré</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Croix</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau</source>
+        <translation>&amp;Dificuldade</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Tres difficile</source>
+        <translation>Muito difícil</translation>
+    </message>
+    <message>
+        <source>Bizarre</source>
+        <translation>Bizarro</translation>
+    </message>
+    <message>
+        <source>&amp;Modes</source>
+        <translation>&amp;Modos</translation>
+    </message>
+    <message>
+        <source>&amp;Inversion</source>
+        <translation>&amp;Troca</translation>
+    </message>
+    <message>
+        <source>Toutes les 5s</source>
+        <translation>A cada 5 segundos</translation>
+    </message>
+    <message>
+        <source>Toutes les 10s</source>
+        <translation>A cada 10 segundos</translation>
+    </message>
+    <message>
+        <source>Toutes les 15s</source>
+        <translation>A cada 15 segundos</translation>
+    </message>
+    <message>
+        <source>Afficher le compteur</source>
+        <translation>Mostrar tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Murs</source>
+        <translation>&amp;Paredes móveis</translation>
+    </message>
+    <message>
+        <source>Décalage</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Aléatoire</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Régulier</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>&amp;Feu</source>
+        <translation>&amp;Fogo</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vie</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>il te reste %1 vies</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>Appuie sur Jouer pour passer au niveau %1 !</source>
+        <translation>Aperte Jogar e vá para o nível %1!</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>The same in this language.</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?</source>
+        <translation>Quer mesmo sair para fazer alguma coisa ainda mais chata que este jogo?</translation>
+    </message>
+    <message>
+        <source>Mauvais joueur !</source>
+        <translation>Mau perdedor!</translation>
+    </message>
+    <message>
+        <source>Ce super jeu a été fait par Verdalon.</source>
+        <translation>Este jogaço foi feito por Verdalon.</translation>
+    </message>
+    <message>
+        <source>C&apos;est bien fiston.</source>
+        <translation>Isso aí, filhão.</translation>
+    </message>
+    <message>
+        <source>Vive Zigzard 2 !</source>
+        <translation>Viva o Zigzard 2!</translation>
+    </message>
+    <message>
+        <source>fin du jeu :</source>
+        <translation>Fim de jogo:</translation>
+    </message>
+    <message>
+        <source>Le joueur gagne :</source>
+        <translation>Você ganhou:</translation>
+    </message>
+    <message>
+        <source>C&apos;est la chance du débutant. Essaye au niveau difficile pour voir !</source>
+        <translation>Sorte de principiante. Tente no Muito difícil pra ver!</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné !</source>
+        <translation>O computador ganhou de novo!</translation>
+    </message>
+    <message>
+        <source>Le joueur bleu, qui a les fleches, gagne !</source>
+        <translation>O azul, das setas, ganhou!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert, qui a les lettres, gagne !</source>
+        <translation>O verde, das letras, ganhou!</translation>
+    </message>
+    <message>
+        <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
+        <translation>Você? Ganhar? Duvido muito! Mas logo você vai ver que nem sempre vai ter tanta sorte...</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a encore gagné ! Et oui !</source>
+        <translation>O computador ganhou de novo! Pois é!</translation>
+    </message>
+    <message>
+        <source>Per      du :</source>
+        <translation>Per      deu:</translation>
+    </message>
+    <message>
+        <source>Comme c&apos;est dommage, tu as failli terminer le jeu !</source>
+        <translation>Que pena, você quase zerou o jogo!</translation>
+    </message>
+    <message>
+        <source>Bravo, tu as fini le jeu !</source>
+        <translation>Mandou bem, você zerou o jogo!</translation>
+    </message>
+    <message>
+        <source>Félicitations :</source>
+        <translation>Parabéns:</translation>
+    </message>
+    <message>
+        <source>Passage de niveau :</source>
+        <translation>Próximo nível:</translation>
+    </message>
+    <message>
+        <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
+        <translation>Enquanto sua cobra puder continuar andando, ela cresce. Assim que fica bloqueada, o rabo dela volta na sua direção e você encolhe. Se o rabo chegar à sua cabeça, você morre.<byte value="xd"/>Então o objetivo do jogo é bloquear seus adversários até eles não conseguirem mais andar e morrerem!<byte value="xd"/><byte value="xd"/>Opções:<byte value="xd"/><byte value="xd"/>_ No menu Cenário, escolha um cenário: os quadrados pretos são paredes. Elas bloqueiam você, porque não dá para atravessá-las.<byte value="xd"/><byte value="xd"/>_ Se você ativar o modo troca, a cada 5, 10 ou 15 s sua cobra é trocada por outra. É uma faca de dois gumes: você pode estar bloqueado e quase morrendo quando o computador troca as cobras, e no fim quem morre é o computador. Mas isso também pode se voltar CONTRA você :)<byte value="xd"/><byte value="xd"/>_ O modo paredes móveis reconstrói as paredes do cenário numa nova posição aleatória.<byte value="xd"/><byte value="xd"/>_ Se você ativar o modo fogo, a cada 5, 10 ou 15 s aparece uma chama. Se pegar a chama, você fica invencível por 5 s e pode destruir as cobras adversárias ou as paredes.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Todos esses tempos podem ser ajustados para 5, 10 ou 15 s, e você pode mostrar o tempo.</translation>
+    </message>
+    <message>
+        <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
+        <translation>Até oito cobras, só uma sobrevive — um jogo de Verdalon</translation>
+    </message>
+</context>
+</TS>
