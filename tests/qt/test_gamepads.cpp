@@ -15,7 +15,9 @@
 
 #include "ScriptedClock.h"
 #include "qt/input/Gamepads.h"
+#include "qt/input/KeyState.h"
 #include "qt/input/PadMapping.h"
+#include "qt/input/PollPacer.h"
 
 #ifdef ZZ_HAVE_SDL2
 #include <SDL.h>
@@ -381,6 +383,107 @@ TEST_F(GamepadsTest, NonsenseAndChurnNeverHoldTwoDirectionsOfAWorm)
     EXPECT_EQ(Poll(), "Up") << "the wild controller alone is left";
     EXPECT_EQ(escapes, 1) << "Start held down paused more than once";
     EXPECT_EQ(souths, 1) << "a south button held down pressed Return more than once";
+}
+
+// The real key state in a round's polls, on a scripted clock, with no
+// keyboard to read: what a controller holds and presses reaches the polls
+// as keys do.
+class PadRound : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ScriptedClock::t = kT0;
+        keys.Use(nullptr, KeyClock{&ScriptedClock::now, &ScriptedClock::sleepUntil});
+        pads.Start();
+        pads.Sync();
+        pacer.SetTickPolls(kPolls);
+    }
+    void Play() { keys.UsePads(&pads), keys.Listen(true); }
+    // One tick: which polls (from 1) saw Left and Escape, as "first-last".
+    std::string Tick()
+    {
+        pads.Sync();  // the controllers' thread has read them
+        std::vector<bool> left, escape;
+        for (long p = 0; p < kPolls; ++p) {
+            left.push_back(keys.Read(vk::Left) != 0);
+            escape.push_back(keys.Read(vk::Escape) != 0);
+            pacer.EndPoll(keys);
+        }
+        pacer.EndTick();
+        keys.AfterPump();
+        return Runs("Left", left) + Runs("Escape", escape);
+    }
+    static std::string Runs(const char* name, const std::vector<bool>& s)
+    {
+        std::ostringstream out;
+        for (std::size_t p = 0; p < s.size(); ++p) {
+            if (!s[p] || (p > 0 && s[p - 1])) continue;
+            std::size_t q = p;
+            while (q + 1 < s.size() && s[q + 1]) ++q;
+            out << ' ' << name << ' ' << p + 1 << "-" << q + 1;
+        }
+        return out.str();
+    }
+
+    static constexpr long kPolls = 100;
+    QWidget window;
+    KeyState keys;
+    Gamepads pads{[] {}};
+    BasicPollPacer<ScriptedClock> pacer;
+};
+
+TEST_F(PadRound, APressActsAtTheNextTickAndATapCountsOnce)
+{
+    VirtualPad blue;
+    Play();
+    EXPECT_EQ(Tick(), "");
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(Tick(), " Left 1-100") << "a held direction is down at every poll";
+    EXPECT_EQ(Tick(), " Left 1-100");
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_EQ(Tick(), "");
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pads.Sync();
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_EQ(Tick(), " Left 1-1") << "a tap between two ticks";
+    EXPECT_EQ(Tick(), "");
+}
+
+TEST_F(PadRound, AStuckStartPausesOnceAndPressesWhileStillAreForgotten)
+{
+    VirtualPad blue;
+    Play();
+    EXPECT_EQ(Tick(), "");
+    blue.Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(Tick(), " Escape 1-1");
+    // The pause; Start stays down through "Reprendre".
+    keys.Listen(false);
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pads.Sync();
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    pads.Sync();
+    ScriptedClock::t += 2s;
+    keys.Listen(true);
+    EXPECT_EQ(Tick(), "") << "Start held paused again, or a press in the pause counted";
+}
+
+TEST_F(PadRound, NothingCountsWhileNoWindowOfTheGameIsActive)
+{
+    VirtualPad blue;
+    Play();
+    EXPECT_EQ(Tick(), "");
+    // Another program takes the focus for this tick.
+    QEvent away(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &away);
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(Tick(), "") << "a controller steered while another program was active";
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    // Back to the game (the window still has the focus): the press made
+    // away from it is no press.
+    EXPECT_EQ(Tick(), "");
 }
 
 // The south button presses the focused button of the active window.

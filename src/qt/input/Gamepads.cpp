@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "qt/PlatformLog.h"
+#include "qt/input/KeyState.h"
 
 #ifdef ZZ_HAVE_SDL2
 #include <SDL.h>
@@ -43,6 +45,9 @@ void Gamepads::PressFocusedButton()
 
 namespace {
 
+// Edges no round reads are not kept past this.
+constexpr std::size_t kMostQueued = 256;
+
 const char* WormName(int worm) { return worm == 0 ? "the blue worm" : "the green worm"; }
 
 // Reads and throws away what a device file holds: SDL reads its own copy.
@@ -67,7 +72,8 @@ struct Gamepads::Impl {
     int wakeFd = -1;   // the round's: edges are queued
     int nudgeFd = -1;  // the thread's: read the controllers now
 
-    std::mutex lock;  // guards what follows, up to the thread's own
+    std::atomic<bool> anyQueued{false};  // queued is not empty
+    std::mutex lock;                     // guards what follows, up to the thread's own
     std::vector<PadEdge> queued;
     std::condition_variable synced;
     std::uint64_t asked = 0;  // Sync tickets handed out
@@ -111,6 +117,20 @@ void Gamepads::Impl::Queue(const std::vector<PadEdge>& edges)
     std::lock_guard guard(lock);
     const bool wasEmpty = queued.empty();
     queued.insert(queued.end(), edges.begin(), edges.end());
+    if (queued.size() > kMostQueued) {
+        // Nobody has read them for long (no round listens): only what the
+        // controllers hold now matters.
+        queued.clear();
+        for (const auto& worm : kPadDirectionKeys)
+            for (int key : worm) queued.push_back({key, false});
+        queued.push_back({vk::Escape, false});
+        for (const Pad& p : pads)
+            if (p.worm >= 0 && p.keys.direction != kNoDirection)
+                queued.push_back({kPadDirectionKeys[static_cast<std::size_t>(p.worm)]
+                                                   [static_cast<std::size_t>(p.keys.direction)],
+                                  true});
+    }
+    anyQueued = true;
     if (wasEmpty) {
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto n = write(wakeFd, &one, sizeof one);
@@ -303,6 +323,21 @@ void Gamepads::Impl::Run()
     else
         qCInfo(lcPlatform, "controllers: SDL %d.%d.%d game controllers", SDL_MAJOR_VERSION,
                SDL_MINOR_VERSION, SDL_PATCHLEVEL);
+    // For the benchmarks: a round with controllers connected, no hardware.
+    if (const char* virtualPads = std::getenv("ZIGZARD_VIRTUAL_PADS"); up && virtualPads) {
+        for (int i = 0; i < std::atoi(virtualPads); ++i) {
+            SDL_VirtualJoystickDesc desc{};
+            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+            desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+            desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+            desc.name = "Zigzard virtual controller";
+            if (SDL_JoystickAttachVirtualEx(&desc) < 0)
+                qCInfo(lcPlatform, "controllers: no virtual controller: %s", SDL_GetError());
+        }
+    }
     inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (inotifyFd >= 0 &&
         inotify_add_watch(inotifyFd, "/dev/input", IN_CREATE | IN_ATTRIB | IN_DELETE) < 0) {
@@ -394,16 +429,33 @@ int Gamepads::WakeFd() const { return impl_->started ? impl_->wakeFd : -1; }
 
 void Gamepads::Drain(Clock::time_point now)
 {
-    if (!impl_->started) return;
+    if (!impl_->started || !impl_->anyQueued.load(std::memory_order_acquire)) return;
     std::vector<PadEdge> edges;
     {
         std::lock_guard guard(impl_->lock);
         if (impl_->queued.empty()) return;
         edges.swap(impl_->queued);
+        impl_->anyQueued = false;
         std::uint64_t count = 0;
         [[maybe_unused]] const auto n = read(impl_->wakeFd, &count, sizeof count);
     }
     for (const PadEdge& e : edges) timeline_.Arrive({now, e.key, e.down});
+}
+
+bool Gamepads::Wait(Clock::time_point until) const
+{
+    if (!impl_->started) {
+        KeyClock::SleepUntil(until);
+        return false;
+    }
+    if (impl_->anyQueued) return true;
+    const auto left = until - Clock::now();
+    if (left <= Clock::duration::zero()) return false;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    const timespec timeout{static_cast<time_t>(ns / 1000000000),
+                           static_cast<long>(ns % 1000000000)};
+    pollfd fd{impl_->wakeFd, POLLIN, 0};
+    return ppoll(&fd, 1, &timeout, nullptr) > 0;
 }
 
 void Gamepads::Nudge()
@@ -441,6 +493,11 @@ void Gamepads::Start() {}
 bool Gamepads::Started() const { return false; }
 int Gamepads::WakeFd() const { return -1; }
 void Gamepads::Drain(Clock::time_point) {}
+bool Gamepads::Wait(Clock::time_point until) const
+{
+    KeyClock::SleepUntil(until);
+    return false;
+}
 void Gamepads::Nudge() {}
 void Gamepads::Sync() {}
 int Gamepads::Steering() const { return 0; }

@@ -44,8 +44,12 @@ public:
     // Readable while edges wait for Drain: a round's wait watches it
     // beside the X connection. -1 before Start.
     int WakeFd() const;
-    // Takes in the edges that have come, stamped `now`.
+    // Takes in the edges that have come, stamped `now` (at the cost of
+    // an atomic load when none has).
     void Drain(Clock::time_point now);
+    // Waits until edges come or `until` passes (on the steady clock); true
+    // when they came.
+    bool Wait(Clock::time_point until) const;
     bool Advance(Clock::time_point moment) { return timeline_.Advance(moment); }
     bool Pending() const { return timeline_.Pending(); }
     bool Held(int vkCode) const { return timeline_.Held(vkCode); }
