@@ -106,6 +106,8 @@ public:
     // Reads `pads` beside the keyboard (null: none), in place of the
     // game's own controllers: the tests' virtual ones.
     void UsePads(Gamepads* pads);
+    // The controllers read (null: none).
+    Gamepads* Pads() const { return pads_; }
 
     std::int16_t Read(int vkCode);
     // Called after every event pump: the next poll reads the keys afresh,
