@@ -71,7 +71,9 @@ for pads in ${ZZ_PADS-1 2}; do
     zz_stop "$ZZ_GAME_PID"
     ZZ_GAME_PID=
     export ZIGZARD_VIRTUAL_PADS=$pads
-    zz_start_game
+    QT_LOGGING_RULES="zigzard.tick=true;zigzard.platform=true" zz_start_game
+    [ "$(grep -c 'steers the' "$(zz_game_log)")" -eq "$pads" ] ||
+        zz_fail "not $pads controllers steering: $(grep controller "$(zz_game_log)")"
     zz_click "${ZZ_OPTION2[@]}"
     measure "speed 10000, $pads controller(s)"
 done

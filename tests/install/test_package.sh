@@ -60,7 +60,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 depends=$(field Depends)
 echo "Depends: $depends"
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
+libs=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6)
+# Built with game controllers, the game needs SDL 2.24 at least (virtual
+# controllers, controllers' device paths).
+if readelf -d "$1" | grep -q 'libSDL2'; then libs+=(libsdl2-2.0-0); fi
+for lib in "${libs[@]}"; do
     grep -q "\\b$lib\\b (>= [0-9.]*)" <<<"$depends" || fail "Depends lacks a versioned $lib: $depends"
 done
 
