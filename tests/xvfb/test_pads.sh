@@ -65,14 +65,18 @@ only "$out" Left "the controller's left"
 out=$(polls 1000)
 [ "$(hits "$out" Left)" -eq 0 ] || zz_fail "left still seen once let go: $out"
 
-# 2. A tap between two polls is seen once.
+# 2. A tap (down, a pump of the controllers' thread, up) is seen, by the
+#    polls that ran while it was down (a tap between two polls counting
+#    once is the unit tests' affair: SDL's virtual controllers have no
+#    queue, their state is read at each pump), and not after it.
 padwatch_start
 send "pad tap right"
 press_seen Right "the controller's tapped right" >/dev/null
 out=$(watch_stop)
 echo "tap:  $out"
 only "$out" Right "the controller's tapped right"
-[ "$(hits "$out" Right)" -eq 1 ] || zz_fail "a tap not seen exactly once: $out"
+out=$(polls 1000)
+[ "$(hits "$out" Right)" -eq 0 ] || zz_fail "a tap still seen after it: $out"
 
 # 3. Start is Escape, once per press, however long it is held: after a
 #    pump (the pause and "Reprendre") it is still down and pauses no more.

@@ -19,6 +19,7 @@
 
 #ifdef ZZ_HAVE_SDL2
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -64,7 +65,53 @@ bool Empty(int fd)
 
 }  // namespace
 
+// SDL is opened on the controllers' thread, not linked: the libraries it
+// brings (sound, Wayland, ...) would cost the game's start-up a fifth of its
+// time and two MiB before any window shows. Its functions, by name:
+#define ZZ_SDL_FUNCTIONS(X)            \
+    X(SDL_FlushEvents)                 \
+    X(SDL_GameControllerClose)         \
+    X(SDL_GameControllerGetAxis)       \
+    X(SDL_GameControllerGetButton)     \
+    X(SDL_GameControllerGetJoystick)   \
+    X(SDL_GameControllerName)          \
+    X(SDL_GameControllerOpen)          \
+    X(SDL_GameControllerPath)          \
+    X(SDL_GetError)                    \
+    X(SDL_GetVersion)                  \
+    X(SDL_Init)                        \
+    X(SDL_JoystickAttachVirtualEx)     \
+    X(SDL_JoystickGetDeviceInstanceID) \
+    X(SDL_JoystickInstanceID)          \
+    X(SDL_PeepEvents)                  \
+    X(SDL_PumpEvents)                  \
+    X(SDL_Quit)                        \
+    X(SDL_SetHint)
+
+struct SdlLibrary {
+#define ZZ_SDL_POINTER(f) decltype(&::f) f = nullptr;
+    ZZ_SDL_FUNCTIONS(ZZ_SDL_POINTER)
+#undef ZZ_SDL_POINTER
+
+    // Opens SDL 2 (2.24 or later: virtual controllers, device paths);
+    // says why not when it cannot.
+    std::string Open()
+    {
+        // Already there in a program linked with it (the tests).
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return dlerror();
+        std::string missing;
+#define ZZ_SDL_LOAD(f)                                 \
+    f = reinterpret_cast<decltype(f)>(dlsym(lib, #f)); \
+    if (!f) missing += std::string(missing.empty() ? "" : ", ") + #f;
+        ZZ_SDL_FUNCTIONS(ZZ_SDL_LOAD)
+#undef ZZ_SDL_LOAD
+        return missing.empty() ? "" : "SDL 2.24 or later is needed: no " + missing;
+    }
+};
+
 struct Gamepads::Impl {
+    SdlLibrary sdl;
     std::function<void()> south;
     std::thread thread;
     std::atomic<bool> started{false};
@@ -173,19 +220,19 @@ void Gamepads::Impl::Assign()
 
 void Gamepads::Impl::Added(int deviceIndex)
 {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const SDL_JoystickID id = sdl.SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || Find(id)) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl.SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
-        qCInfo(lcPlatform, "controller %d left unused: %s", id, SDL_GetError());
+        qCInfo(lcPlatform, "controller %d left unused: %s", id, sdl.SDL_GetError());
         return;
     }
     Pad pad;
     pad.controller = controller;
-    pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    const char* name = SDL_GameControllerName(controller);
+    pad.id = sdl.SDL_JoystickInstanceID(sdl.SDL_GameControllerGetJoystick(controller));
+    const char* name = sdl.SDL_GameControllerName(controller);
     pad.name = name ? name : "?";
-    const char* path = SDL_GameControllerPath(controller);
+    const char* path = sdl.SDL_GameControllerPath(controller);
     pad.path = path && *path ? path : "virtual";
     // A virtual controller has no device file: the code that drives it
     // wakes the thread (Nudge).
@@ -196,7 +243,7 @@ void Gamepads::Impl::Added(int deviceIndex)
                path);
     // Its events start from the state it has now.
     const auto button = [&](SDL_GameControllerButton b) {
-        return SDL_GameControllerGetButton(controller, b) != 0;
+        return sdl.SDL_GameControllerGetButton(controller, b) != 0;
     };
     pad.input.dpadRight = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     pad.input.dpadUp = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
@@ -204,8 +251,8 @@ void Gamepads::Impl::Added(int deviceIndex)
     pad.input.dpadDown = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     pad.input.start = button(SDL_CONTROLLER_BUTTON_START);
     pad.input.south = button(SDL_CONTROLLER_BUTTON_A);
-    pad.input.stickX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
-    pad.input.stickY = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
+    pad.input.stickX = sdl.SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
+    pad.input.stickY = sdl.SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
     pads.push_back(std::move(pad));
     Assign();
     if (pads.back().worm < 0)
@@ -225,18 +272,18 @@ void Gamepads::Impl::Removed(SDL_JoystickID id)
                WormName(pad->worm));
     }
     if (pad->fd >= 0) close(pad->fd);
-    SDL_GameControllerClose(pad->controller);
+    sdl.SDL_GameControllerClose(pad->controller);
     pads.erase(pads.begin() + (pad - pads.data()));
     Assign();
 }
 
 void Gamepads::Impl::Pump()
 {
-    SDL_PumpEvents();
+    sdl.SDL_PumpEvents();
     SDL_Event events[32];
     int n = 0;
-    while ((n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
-                               SDL_CONTROLLERDEVICEREMAPPED)) > 0) {
+    while ((n = sdl.SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
+                                   SDL_CONTROLLERDEVICEREMAPPED)) > 0) {
         for (int i = 0; i < n; ++i) {
             const SDL_Event& e = events[i];
             switch (e.type) {
@@ -298,7 +345,7 @@ void Gamepads::Impl::Pump()
     }
     // Everything else SDL queues (joystick events under the controller
     // ones) is of no use here.
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    sdl.SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 // How long the thread may sleep: for ever while every controller has a
@@ -313,16 +360,24 @@ int Gamepads::Impl::Timeout() const
 
 void Gamepads::Impl::Run()
 {
-    // SDL must not take the game's signals, nor look for a display.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    const bool up = SDL_Init(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!up)
-        qCInfo(lcPlatform, "controllers: SDL could not start (%s); the keyboard alone steers",
-               SDL_GetError());
-    else
-        qCInfo(lcPlatform, "controllers: SDL %d.%d.%d game controllers", SDL_MAJOR_VERSION,
-               SDL_MINOR_VERSION, SDL_PATCHLEVEL);
+    const std::string unopened = sdl.Open();
+    bool up = unopened.empty();
+    if (!up) {
+        qCInfo(lcPlatform, "controllers: no SDL (%s); the keyboard alone steers", unopened.c_str());
+    } else {
+        // SDL must not take the game's signals, nor look for a display.
+        sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl.SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        up = sdl.SDL_Init(SDL_INIT_GAMECONTROLLER) == 0;
+        SDL_version v{};
+        sdl.SDL_GetVersion(&v);
+        if (!up)
+            qCInfo(lcPlatform, "controllers: SDL could not start (%s); the keyboard alone steers",
+                   sdl.SDL_GetError());
+        else
+            qCInfo(lcPlatform, "controllers: SDL %d.%d.%d game controllers", v.major, v.minor,
+                   v.patch);
+    }
     // For the benchmarks: a round with controllers connected, no hardware.
     if (const char* virtualPads = std::getenv("ZIGZARD_VIRTUAL_PADS"); up && virtualPads) {
         for (int i = 0; i < std::atoi(virtualPads); ++i) {
@@ -334,8 +389,8 @@ void Gamepads::Impl::Run()
             desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
             desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
             desc.name = "Zigzard virtual controller";
-            if (SDL_JoystickAttachVirtualEx(&desc) < 0)
-                qCInfo(lcPlatform, "controllers: no virtual controller: %s", SDL_GetError());
+            if (sdl.SDL_JoystickAttachVirtualEx(&desc) < 0)
+                qCInfo(lcPlatform, "controllers: no virtual controller: %s", sdl.SDL_GetError());
         }
     }
     inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -385,11 +440,11 @@ void Gamepads::Impl::Run()
     }
     for (Pad& p : pads) {
         if (p.fd >= 0) close(p.fd);
-        SDL_GameControllerClose(p.controller);
+        sdl.SDL_GameControllerClose(p.controller);
     }
     pads.clear();
     if (inotifyFd >= 0) close(inotifyFd);
-    if (up) SDL_Quit();
+    if (up) sdl.SDL_Quit();
 }
 
 Gamepads::Gamepads(std::function<void()> south) : impl_(std::make_unique<Impl>())
