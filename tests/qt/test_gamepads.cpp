@@ -219,7 +219,7 @@ class GamepadsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pads.Start();
+        pads.Start(true);
         pads.Sync();  // SDL is up
     }
     // The keys of the nine the controllers hold or pressed, after the
@@ -397,7 +397,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         ScriptedClock::t = kT0;
         keys.Use(nullptr, KeyClock{&ScriptedClock::now, &ScriptedClock::sleepUntil});
-        pads.Start();
+        pads.Start(true);
         pads.Sync();
         pacer.SetTickPolls(kPolls);
     }
@@ -506,7 +506,7 @@ TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
     second->setFocus();
 
     Gamepads pads;  // the game's own south handler
-    pads.Start();
+    pads.Start(true);
     pads.Sync();
     VirtualPad blue;
     pads.Sync();

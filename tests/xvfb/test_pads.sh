@@ -8,7 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 source "$ZZ_HERE/probe.sh"
 
 zz_start_display
-probe_start QT_LOGGING_RULES=zigzard.platform=true
+# SDL opened at once, as for a controller plugged in (none attached yet).
+probe_start QT_LOGGING_RULES=zigzard.platform=true ZIGZARD_VIRTUAL_PADS=0
 # shellcheck disable=SC2119 # X11: raw events or the keymap
 probe_show >/dev/null
 send "pad attach"

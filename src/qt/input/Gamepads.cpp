@@ -21,6 +21,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <glob.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -113,6 +114,7 @@ struct SdlLibrary {
 struct Gamepads::Impl {
     SdlLibrary sdl;
     std::function<void()> south;
+    bool eager = false;  // SDL at once, without waiting for a controller
     std::thread thread;
     std::atomic<bool> started{false};
     std::atomic<bool> stop{false};
@@ -144,6 +146,7 @@ struct Gamepads::Impl {
     Clock::time_point hotplugUntil{};  // udev may still be making a new device ready
 
     void Run();
+    bool OpenSdl();
     void Pump();
     void Added(int deviceIndex);
     void Removed(SDL_JoystickID id);
@@ -358,41 +361,61 @@ int Gamepads::Impl::Timeout() const
     return -1;
 }
 
-void Gamepads::Impl::Run()
+// Whether a joystick-like device is plugged in: the kernel's joystick
+// nodes, or udev's names for them.
+bool JoystickPresent()
+{
+    glob_t found{};
+    bool any = false;
+    for (const char* pattern :
+         {"/dev/input/js*", "/dev/input/by-id/*-joystick", "/dev/input/by-path/*-joystick"}) {
+        any = any || glob(pattern, 0, nullptr, &found) == 0;
+        globfree(&found);
+    }
+    return any;
+}
+
+// Opens and starts SDL; false when it cannot (the keyboard alone steers).
+bool Gamepads::Impl::OpenSdl()
 {
     const std::string unopened = sdl.Open();
-    bool up = unopened.empty();
-    if (!up) {
+    if (!unopened.empty()) {
         qCInfo(lcPlatform, "controllers: no SDL (%s); the keyboard alone steers", unopened.c_str());
-    } else {
-        // SDL must not take the game's signals, nor look for a display.
-        sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        sdl.SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        up = sdl.SDL_Init(SDL_INIT_GAMECONTROLLER) == 0;
-        SDL_version v{};
-        sdl.SDL_GetVersion(&v);
-        if (!up)
-            qCInfo(lcPlatform, "controllers: SDL could not start (%s); the keyboard alone steers",
-                   sdl.SDL_GetError());
-        else
-            qCInfo(lcPlatform, "controllers: SDL %d.%d.%d game controllers", v.major, v.minor,
-                   v.patch);
+        return false;
     }
+    // SDL must not take the game's signals, nor look for a display.
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl.SDL_Init(SDL_INIT_GAMECONTROLLER) != 0) {
+        qCInfo(lcPlatform, "controllers: SDL could not start (%s); the keyboard alone steers",
+               sdl.SDL_GetError());
+        return false;
+    }
+    SDL_version v{};
+    sdl.SDL_GetVersion(&v);
+    qCInfo(lcPlatform, "controllers: SDL %d.%d.%d game controllers", v.major, v.minor, v.patch);
     // For the benchmarks: a round with controllers connected, no hardware.
-    if (const char* virtualPads = std::getenv("ZIGZARD_VIRTUAL_PADS"); up && virtualPads) {
-        for (int i = 0; i < std::atoi(virtualPads); ++i) {
-            SDL_VirtualJoystickDesc desc{};
-            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-            desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-            desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-            desc.name = "Zigzard virtual controller";
-            if (sdl.SDL_JoystickAttachVirtualEx(&desc) < 0)
-                qCInfo(lcPlatform, "controllers: no virtual controller: %s", sdl.SDL_GetError());
-        }
+    const char* virtualPads = std::getenv("ZIGZARD_VIRTUAL_PADS");
+    for (int i = 0; virtualPads && i < std::atoi(virtualPads); ++i) {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "Zigzard virtual controller";
+        if (sdl.SDL_JoystickAttachVirtualEx(&desc) < 0)
+            qCInfo(lcPlatform, "controllers: no virtual controller: %s", sdl.SDL_GetError());
     }
+    return true;
+}
+
+void Gamepads::Impl::Run()
+{
+    // SDL and the libraries it brings cost megabytes: they are opened once
+    // a controller is there (or asked for: tests, ZIGZARD_VIRTUAL_PADS).
+    bool opened = false, up = false;
     inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (inotifyFd >= 0 &&
         inotify_add_watch(inotifyFd, "/dev/input", IN_CREATE | IN_ATTRIB | IN_DELETE) < 0) {
@@ -405,6 +428,10 @@ void Gamepads::Impl::Run()
         {
             std::lock_guard guard(lock);
             ticket = asked;
+        }
+        if (!opened && (eager || JoystickPresent())) {
+            opened = true;
+            up = OpenSdl();
         }
         if (up) Pump();
         {
@@ -465,9 +492,10 @@ Gamepads::~Gamepads()
     close(impl_->nudgeFd);
 }
 
-void Gamepads::Start()
+void Gamepads::Start(bool eager)
 {
     if (impl_->started) return;
+    impl_->eager = eager || std::getenv("ZIGZARD_VIRTUAL_PADS") != nullptr;
     impl_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     impl_->nudgeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (impl_->wakeFd < 0 || impl_->nudgeFd < 0) {
@@ -544,7 +572,7 @@ struct Gamepads::Impl {
 };
 Gamepads::Gamepads(std::function<void()>) : impl_(std::make_unique<Impl>()) {}
 Gamepads::~Gamepads() = default;
-void Gamepads::Start() {}
+void Gamepads::Start(bool) {}
 bool Gamepads::Started() const { return false; }
 int Gamepads::WakeFd() const { return -1; }
 void Gamepads::Drain(Clock::time_point) {}

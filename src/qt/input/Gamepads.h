@@ -1,9 +1,10 @@
 // Game controllers, through SDL 2's game-controller API (its database maps
 // hundreds of models to one layout). SDL stays inside Gamepads.cpp.
 //
-// Nothing is spent before Start: the game starts it once its first window
-// shows, and SDL is started on a thread of its own, so the window comes up
-// as fast as without controllers. That thread sleeps in poll() on the
+// Nothing is spent before Start: the game starts it with its main window,
+// and SDL is opened on a thread of its own only once a joystick device is
+// there, so the windows come up as fast and as small as without
+// controllers. That thread sleeps in poll() on the
 // controllers' own device files, on /dev/input (a controller plugged in)
 // and on a wake-up of ours; it never wakes on a timer while every open
 // controller has a device file to watch, and not at all with none open.
@@ -37,8 +38,10 @@ public:
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
 
-    // Starts listening for controllers, on a thread of its own; once.
-    void Start();
+    // Starts listening for controllers, on a thread of its own; once. SDL
+    // itself is opened when a joystick device shows in /dev/input, or at
+    // once when `eager` (tests) or ZIGZARD_VIRTUAL_PADS is set.
+    void Start(bool eager = false);
     bool Started() const;
 
     // Readable while edges wait for Drain: a round's wait watches it
