@@ -4,9 +4,12 @@
 # speed bar's start (10 000 polls, 0.1 s a tick) and at "lent" (30 000,
 # 0.3 s), and this prints the CPU time the game and the X server took over
 # the running round, as a share of one core. The goal is 5 % for both
-# together at each speed, and the aim 1 %.
+# together at each speed, and the aim 1 %. Then the start speed again with
+# one and with two game controllers connected (virtual ones the game
+# attaches to SDL itself: ZIGZARD_VIRTUAL_PADS), where the goal is 2 %.
 # Usage: bench/run_round_cpu.sh [build-dir] [max seconds a round]
 #   ZIGZARD_KEYS=keymap measures the keymap queries instead of raw events.
+#   ZZ_PADS="1 2" chooses the numbers of controllers ("": none).
 build=${1:-build}
 most=${2:-8}
 ZZ_SCREEN=1024x768x24
@@ -64,3 +67,14 @@ measure "speed 10000"
 zz_menu alt+p Return
 zz_slowest
 measure "speed 30000"
+
+for pads in ${ZZ_PADS-1 2}; do
+    zz_stop "$ZZ_GAME_PID"
+    ZZ_GAME_PID=
+    export ZIGZARD_VIRTUAL_PADS=$pads
+    QT_LOGGING_RULES="zigzard.tick=true;zigzard.platform=true" zz_start_game
+    [ "$(grep -c 'steers the' "$(zz_game_log)")" -eq "$pads" ] ||
+        zz_fail "not $pads controllers steering: $(grep controller "$(zz_game_log)")"
+    zz_click "${ZZ_OPTION2[@]}"
+    measure "speed 10000, $pads controller(s)"
+done

@@ -60,7 +60,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 depends=$(field Depends)
 echo "Depends: $depends"
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
+libs=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6)
+# Built with game controllers, the game opens SDL 2.24 or later (the
+# controllers' device paths) when its main window shows.
+if strings "$1" | grep -q 'libSDL2-2.0.so.0'; then libs+=(libsdl2-2.0-0); fi
+for lib in "${libs[@]}"; do
     grep -q "\\b$lib\\b (>= [0-9.]*)" <<<"$depends" || fail "Depends lacks a versioned $lib: $depends"
 done
 

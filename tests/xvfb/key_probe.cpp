@@ -11,6 +11,16 @@
 //                 then "watched N gap=<longest ms between two polls>
 //                 <key>=<hits>@<first poll> ..."
 //   pump          one event pump; answers "pumped active=<0|1>"
+//   pad attach    attaches a virtual game controller to the game's SDL;
+//                 answers "padded steering=<controllers steering a worm>"
+//   pad down|up|tap BUTTON   (left, right, up, down, start, a) works a
+//                 button of the latest controller attached; answers "padded"
+//   padwatch      as watch, but the lines are read by a thread of their own
+//                 while the polls run (and wait, as a round does), as a
+//                 controller's thread works: each "pad ..." line is done
+//                 10 ms into the next tick (ticks of the speed bar's polls,
+//                 counted from the first poll) and answered "padded @<the
+//                 poll whose moment it was done at>"
 //   grab FILE     saves the window as drawn on screen; answers "grabbed"
 //   quit
 //
@@ -22,9 +32,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,7 +45,13 @@
 
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
+#include "qt/input/Gamepads.h"
 #include "qt/input/KeyState.h"
+#include "qt/input/PollPacer.h"
+
+#ifdef ZZ_HAVE_SDL2
+#include <SDL.h>
+#endif
 
 namespace {
 const char* KeyName(int vkCode)
@@ -62,7 +80,12 @@ const char* KeyName(int vkCode)
     }
 }
 
-void Say(const std::string& line) { std::cout << line << std::endl; }
+std::mutex sayLock;  // padwatch's reader says things too
+void Say(const std::string& line)
+{
+    std::lock_guard guard(sayLock);
+    std::cout << line << std::endl;
+}
 
 // What a run of polls saw: for each key, its hits and the first poll.
 struct Seen {
@@ -109,6 +132,53 @@ bool LineWaiting()
 }
 
 bool Active() { return QGuiApplication::focusWindow() != nullptr; }
+
+// A virtual controller in the game's own SDL, worked from the script.
+#ifdef ZZ_HAVE_SDL2
+SDL_Joystick* pad = nullptr;
+
+std::string Pad(std::istringstream& in, zz::QtWindowServices& ws, long polls)
+{
+    zz::Gamepads* pads = ws.Keys().Pads();
+    if (!pads) return "padded none: no controllers";
+    std::string what, name;
+    in >> what >> name;
+    if (what == "attach") {
+        pads->Sync();  // SDL is up
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "Zigzard probe pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        if (!pad) return std::string("padded none: ") + SDL_GetError();
+        pads->Sync();
+        return "padded steering=" + std::to_string(pads->Steering());
+    }
+    const std::pair<const char*, SDL_GameControllerButton> buttons[] = {
+        {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},     {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {"start", SDL_CONTROLLER_BUTTON_START},    {"a", SDL_CONTROLLER_BUTTON_A}};
+    for (const auto& [n, b] : buttons) {
+        if (name != n || !pad) continue;
+        if (what == "down" || what == "tap") SDL_JoystickSetVirtualButton(pad, b, 1);
+        if (what == "tap") pads->Sync();
+        if (what == "up" || what == "tap") SDL_JoystickSetVirtualButton(pad, b, 0);
+        pads->Sync();
+        return polls > 0 ? "padded @" + std::to_string(polls) : "padded";
+    }
+    return "padded none: no button " + name;
+}
+#else
+std::string Pad(std::istringstream&, zz::QtWindowServices&, long)
+{
+    return "padded none: built without SDL";
+}
+#endif
 }  // namespace
 
 int main(int argc, char** argv)
@@ -171,6 +241,39 @@ int main(int argc, char** argv)
                 << " gap=" << std::chrono::duration<double, std::milli>(seen.gap).count()
                 << seen.Report();
             Say(out.str());
+        } else if (cmd == "padwatch") {
+            Say("watching");
+            Seen seen;
+            const long tickPolls = ws.Value(zz::Ctl::HScroll1);
+            const auto slot =
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(zz::kPollSlot);
+            const auto t0 = std::chrono::steady_clock::now();
+            std::atomic<bool> stop{false};
+            std::thread reader([&] {
+                std::string padLine;
+                while (std::getline(std::cin, padLine) && padLine != "stop") {
+                    const auto now = std::chrono::steady_clock::now();
+                    const long tick = (now - t0) / (slot * tickPolls) + 1;
+                    std::this_thread::sleep_until(t0 + tick * tickPolls * slot +
+                                                  std::chrono::milliseconds(10));
+                    const long at = (std::chrono::steady_clock::now() - t0) / slot + 1;
+                    std::istringstream padIn(padLine);
+                    std::string word;
+                    padIn >> word;
+                    Say(Pad(padIn, ws, at));
+                }
+                stop = true;
+            });
+            while (!stop) {
+                const std::string news = seen.Poll(ws);
+                if (!news.empty()) Say("seen " + news);
+            }
+            reader.join();
+            std::ostringstream out;
+            out << "watched " << seen.polls
+                << " gap=" << std::chrono::duration<double, std::milli>(seen.gap).count()
+                << seen.Report();
+            Say(out.str());
         } else if (cmd == "pump") {
             ws.DoEvents();
             Say(std::string("pumped active=") + (Active() ? "1" : "0"));
@@ -179,6 +282,8 @@ int main(int argc, char** argv)
             in >> file;
             form.grab().save(QString::fromStdString(file));
             Say("grabbed");
+        } else if (cmd == "pad") {
+            Say(Pad(in, ws, 0));
         } else if (cmd == "quit") {
             break;
         }

@@ -37,6 +37,9 @@ public:
     virtual void Drain(Clock::time_point now, Timeline& timeline) = 0;
     // Waits until something comes or `until` passes; true when something came.
     virtual bool Wait(Clock::time_point until) = 0;
+    // Waits as Wait does, and until the file `fd` (the game controllers')
+    // is readable as well. A source that cannot watch it waits as Wait.
+    virtual bool WaitWith(Clock::time_point until, int /*fd*/) { return Wait(until); }
 
     // Asks which keys are held, waiting for the answer until `until` at
     // most; the answer resets `timeline`. False when it did not come.

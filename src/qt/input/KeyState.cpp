@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "qt/PlatformLog.h"
+#include "qt/input/Gamepads.h"
 #include "qt/input/KeyLayout.h"
 #include "qt/input/X11Keyboard.h"
 
@@ -111,6 +112,52 @@ KeyState::KeyState(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
     Use(X11Keyboard::Open(kGameKeys), KeyClock{});
+    // The controllers are started with the main window, after the first
+    // window showed, and on a thread of their own. Off screen no one holds
+    // a controller.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        QGuiApplication::platformName() != QLatin1String("minimal")) {
+        ownPads_ = std::make_unique<Gamepads>();
+        ownPads_->Start();
+        UsePads(ownPads_.get());
+    }
+}
+
+void KeyState::UsePads(Gamepads* pads)
+{
+    padsOn_ = false;
+    padDown_.fill(false);
+    padPressed_.fill(false);
+    pads_ = pads;
+    UpdatePads();
+}
+
+// Controllers are read while the round listens with a window of the game
+// active; starting takes what they hold now and forgets what they pressed
+// meanwhile.
+void KeyState::UpdatePads()
+{
+    const bool on = pads_ && wanted_ && !boxUp_ && Active();
+    if (on == padsOn_) return;
+    padsOn_ = on;
+    padsFresh_ = false;
+    padPressed_.fill(false);
+    padDown_.fill(false);
+    if (!on) return;
+    const auto now = clock_.now();
+    pads_->Drain(now);
+    pads_->Advance(now);
+    pads_->ForgetPresses();
+    TakePads();
+}
+
+// What the controllers hold, and pressed, as the timeline stands.
+void KeyState::TakePads()
+{
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        padDown_[i] = pads_->Held(kGameKeys[i]);
+        if (pads_->TakePressed(kGameKeys[i])) padPressed_[i] = true;
+    }
 }
 
 void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
@@ -173,6 +220,8 @@ void KeyState::ForgetPresses()
 {
     latched_.fill(false);
     livePressed_.fill(false);
+    padPressed_.fill(false);
+    if (pads_) pads_->ForgetPresses();
     ledger_.Clear();
 }
 
@@ -197,6 +246,7 @@ void KeyState::Box(bool up)
 // active; starting takes the keys held at that moment.
 void KeyState::UpdateListening()
 {
+    UpdatePads();
     const bool on = wanted_ && !boxUp_ && source_ && Active();
     if (on == listening_) return;
     listening_ = on;
@@ -281,9 +331,17 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
             struct {
                 KeySource& source;
                 KeySource::Timeline& timeline;
-                void Drain(Clock::time_point at) { source.Drain(at, timeline); }
-                bool Wait(Clock::time_point until) { return source.Wait(until); }
-            } events{*source_, timeline_};
+                Gamepads* pads;  // null when not read
+                void Drain(Clock::time_point at)
+                {
+                    source.Drain(at, timeline);
+                    if (pads) pads->Drain(at);
+                }
+                bool Wait(Clock::time_point until)
+                {
+                    return pads ? source.WaitWith(until, pads->WakeFd()) : source.Wait(until);
+                }
+            } events{*source_, timeline_, padsOn_ ? pads_ : nullptr};
             return ReachByEvents(events, moment, horizon, now, clock_.now);
         }
         case Live::Keymap: {
@@ -298,13 +356,30 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
         case Live::None:
             break;
     }
-    // Keys change only at the pump: the tick's polls all read alike.
-    if (now < moment) clock_.sleepUntil(horizon);
+    // Keys change only at the pump, or by a controller: the tick's polls
+    // read alike up to the controller's next edge.
+    if (padsOn_ && pads_->WakeFd() >= 0 && clock_.sleepUntil == &KeyClock::SleepUntil) {
+        pads_->Drain(now);
+        if (now >= moment) return now;
+        if (pads_->Wait(horizon)) {
+            now = clock_.now();
+            pads_->Drain(now);
+            return std::max(moment, now);
+        }
+    } else if (now < moment) {
+        clock_.sleepUntil(horizon);
+    }
     return std::max(horizon, clock_.now());
 }
 
 void KeyState::SetMoment(Clock::time_point moment)
 {
+    if (padsOn_) {
+        // An atomic load when no edge has come.
+        pads_->Drain(clock_.now());
+        if (pads_->Advance(moment)) TakePads();
+        padsFresh_ = true;
+    }
     if (!listening_) return;
     if (live_ == Live::RawEvents) {
         // Edges up to the moment, or a layout switch drained meanwhile.
@@ -332,8 +407,21 @@ std::int16_t KeyState::Read(int vkCode)
         // Raw events tell every press: the key events add nothing.
         if (live_ == Live::RawEvents) pressed = livePressed_[k];
     }
+    if (padsOn_) {
+        // A poll the pacer did not place reads them as they are now.
+        if (!padsFresh_) {
+            padsFresh_ = true;
+            const auto now = clock_.now();
+            pads_->Drain(now);
+            pads_->Advance(now);
+            TakePads();
+        }
+        down = down || padDown_[k];
+        pressed = pressed || padPressed_[k];
+    }
     latched_[k] = false;
     livePressed_[k] = false;
+    padPressed_[k] = false;
     if (spent_[k]) {
         // Pressed into a box: it is the box's until let go.
         if (!down) spent_[k] = false;
@@ -346,6 +434,7 @@ std::int16_t KeyState::Read(int vkCode)
 void KeyState::AfterPump()
 {
     fresh_ = false;
+    padsFresh_ = false;
     activeKnown_ = false;
     throttle_.Renew();
     ledger_.Expire(clock_.now());

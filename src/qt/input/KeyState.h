@@ -18,6 +18,12 @@
 // again from the keys held at that moment, and a press made meanwhile is
 // forgotten: the first poll after "Reprendre" reads the keys as they are.
 //
+// Game controllers (Gamepads.h) press the same keys: a key is down when
+// the keyboard or a controller holds it at the poll's moment, and pressed
+// when either pressed it since it was last read. Their edges are read only
+// while the round listens, and a controller's edge wakes the round's wait
+// as a raw key event does.
+//
 // When the round waits: the pacer (PollPacer.h) runs at once every poll
 // whose moment is known not to see a change, then waits in Reach: for the
 // next raw event or the end of the tick; for the next keymap query's
@@ -38,6 +44,8 @@
 class QKeyEvent;
 
 namespace zz {
+
+class Gamepads;
 
 inline constexpr std::array<int, 9> kGameKeys{vk::Left, vk::Up, vk::Right, vk::Down, vk::Escape,
                                               vk::Q,    vk::Z,  vk::D,     vk::S};
@@ -95,6 +103,11 @@ public:
     // Reads `source` (null: events only) on `clock` from now on: the tests'
     // scripted keyboard and time.
     void Use(std::unique_ptr<KeySource> source, KeyClock clock);
+    // Reads `pads` beside the keyboard (null: none), in place of the
+    // game's own controllers: the tests' virtual ones.
+    void UsePads(Gamepads* pads);
+    // The controllers read (null: none).
+    Gamepads* Pads() const { return pads_; }
 
     std::int16_t Read(int vkCode);
     // Called after every event pump: the next poll reads the keys afresh,
@@ -136,6 +149,8 @@ private:
     void TakeLive(Clock::time_point at);
     int IndexOfEvent(const QKeyEvent& key);
     void LogKeys();
+    void UpdatePads();
+    void TakePads();
 
     static constexpr std::size_t kKeys = kGameKeys.size();
     std::unique_ptr<KeySource> source_;
@@ -158,6 +173,12 @@ private:
     std::array<bool, kKeys> latched_{};      // pressed since read, by events
     std::array<bool, kKeys> spent_{};        // pressed into a box, not let go since
     PressLedger<Clock> ledger_;              // presses keymap polls saw, awaiting events
+    std::unique_ptr<Gamepads> ownPads_;      // the game's controllers
+    Gamepads* pads_ = nullptr;               // the controllers read
+    bool padsOn_ = false;                    // they are read: the round listens, active
+    bool padsFresh_ = false;                 // their readings are this poll's
+    std::array<bool, kKeys> padDown_{};      // held at the poll's moment, by a controller
+    std::array<bool, kKeys> padPressed_{};   // pressed since read, by a controller
 };
 
 }  // namespace zz

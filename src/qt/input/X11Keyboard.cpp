@@ -335,7 +335,9 @@ bool X11Keyboard::TakeMapChange()
     return m.Resolve();
 }
 
-bool X11Keyboard::Wait(Clock::time_point until)
+bool X11Keyboard::Wait(Clock::time_point until) { return WaitWith(until, -1); }
+
+bool X11Keyboard::WaitWith(Clock::time_point until, int other)
 {
     Display* d = impl_->display;
     if (XEventsQueued(d, QueuedAlready) > 0) return true;
@@ -344,8 +346,9 @@ bool X11Keyboard::Wait(Clock::time_point until)
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
     const timespec timeout{static_cast<time_t>(ns / 1000000000),
                            static_cast<long>(ns % 1000000000)};
-    pollfd fd{ConnectionNumber(d), POLLIN, 0};
-    return ppoll(&fd, 1, &timeout, nullptr) > 0;
+    // A negative descriptor is left out by ppoll: no controllers, one file.
+    pollfd fds[2] = {{ConnectionNumber(d), POLLIN, 0}, {other, POLLIN, 0}};
+    return ppoll(fds, other >= 0 ? 2 : 1, &timeout, nullptr) > 0;
 }
 
 bool X11Keyboard::Query(Clock::time_point until, Timeline& timeline)
@@ -437,6 +440,7 @@ std::string X11Keyboard::Fallback() const { return {}; }
 void X11Keyboard::Listen(bool, Timeline&) {}
 void X11Keyboard::Drain(Clock::time_point, Timeline&) {}
 bool X11Keyboard::Wait(Clock::time_point) { return false; }
+bool X11Keyboard::WaitWith(Clock::time_point, int) { return false; }
 bool X11Keyboard::Query(Clock::time_point, Timeline&) { return false; }
 bool X11Keyboard::TakeMapChange() { return false; }
 const std::vector<std::vector<int>>& X11Keyboard::Codes() const { return impl_->codes; }

@@ -39,6 +39,7 @@ public:
     void Listen(bool on, Timeline& timeline) override;
     void Drain(Clock::time_point now, Timeline& timeline) override;
     bool Wait(Clock::time_point until) override;
+    bool WaitWith(Clock::time_point until, int fd) override;
     bool Query(Clock::time_point until, Timeline& timeline) override;
     bool TakeMapChange() override;
     const std::vector<std::vector<int>>& Codes() const override;

@@ -1,0 +1,82 @@
+// Game controllers, through SDL 2's game-controller API (its database maps
+// hundreds of models to one layout). SDL stays inside Gamepads.cpp.
+//
+// Nothing is spent before Start: the game starts it with its main window,
+// and SDL is opened on a thread of its own only once a joystick device is
+// there, so the windows come up as fast and as small as without
+// controllers. That thread sleeps in poll() on the
+// controllers' own device files, on /dev/input (a controller plugged in)
+// and on a wake-up of ours; it never wakes on a timer while every open
+// controller has a device file to watch, and not at all with none open.
+// Each report becomes edges of game keys (PadMapping.h), queued for the
+// main thread; an eventfd tells a waiting round that edges have come.
+//
+// The order of connection decides the worm: the first controller steers
+// the blue worm, the second the green one; a third or fourth waits and
+// takes the place of one pulled out. Controllers are told apart by SDL's
+// instance id, so two of the same model are two controllers. The log
+// (zigzard.platform) says which controller steers which worm.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "qt/input/PadMapping.h"
+
+namespace zz {
+
+class Gamepads {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `south` runs on the controllers' thread when the south button of a
+    // controller that steers a worm goes down; by default it posts
+    // PressFocusedButton to the main thread.
+    explicit Gamepads(std::function<void()> south = {});
+    ~Gamepads();
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    // Starts listening for controllers, on a thread of its own; once. SDL
+    // itself is opened when a joystick device shows in /dev/input, or at
+    // once when `eager` (tests) or ZIGZARD_VIRTUAL_PADS is set.
+    void Start(bool eager = false);
+    bool Started() const;
+
+    // Readable while edges wait for Drain: a round's wait watches it
+    // beside the X connection. -1 before Start.
+    int WakeFd() const;
+    // Takes in the edges that have come, stamped `now` (at the cost of
+    // an atomic load when none has).
+    void Drain(Clock::time_point now);
+    // Waits until edges come or `until` passes (on the steady clock); true
+    // when they came.
+    bool Wait(Clock::time_point until) const;
+    bool Advance(Clock::time_point moment) { return timeline_.Advance(moment); }
+    bool Pending() const { return timeline_.Pending(); }
+    bool Held(int vkCode) const { return timeline_.Held(vkCode); }
+    bool TakePressed(int vkCode) { return timeline_.TakePressed(vkCode); }
+    void ForgetPresses() { timeline_.ForgetPresses(); }
+
+    // Wakes the controllers' thread to read them now, and returns once it
+    // has: after a virtual controller was attached, changed or detached
+    // (tests, benchmarks), or to wait until the thread is up.
+    void Sync();
+    // Wakes it without waiting.
+    void Nudge();
+    // The controllers that steer a worm now (read on the main thread).
+    int Steering() const;
+
+    // The Return of a controller: presses the focused button of the
+    // active window or box, as Return does. Nothing when no window of the
+    // game is active. Main thread only.
+    static void PressFocusedButton();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    PadTimeline<Clock> timeline_;  // the main thread's
+};
+
+}  // namespace zz

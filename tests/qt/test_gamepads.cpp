@@ -1,0 +1,527 @@
+// Game controllers: the mapping of a controller's state to the game's keys,
+// the timeline the polls read, and the real SDL code driven by virtual
+// controllers attached to SDL itself (no hardware).
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScriptedClock.h"
+#include "qt/input/Gamepads.h"
+#include "qt/input/KeyState.h"
+#include "qt/input/PadMapping.h"
+#include "qt/input/PollPacer.h"
+
+#ifdef ZZ_HAVE_SDL2
+#include <SDL.h>
+#endif
+
+namespace zz {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int R = 0, U = 1, L = 2, D = 3, N = kNoDirection;
+
+std::string InputText(const PadInput& in)
+{
+    std::ostringstream o;
+    o << "dpad R" << in.dpadRight << " U" << in.dpadUp << " L" << in.dpadLeft << " D" << in.dpadDown
+      << " stick (" << in.stickX << ", " << in.stickY << ")";
+    return o.str();
+}
+
+// --- the mapping
+
+TEST(PadMapping, OneDirectionFromPadOrStick)
+{
+    struct Case {
+        const char* what;
+        PadInput in;
+        int previous;
+        int expected;
+    };
+    const Case cases[] = {
+        {"at rest", {}, N, N},
+        {"pad up", {.dpadUp = true}, N, U},
+        {"pad left while right was held", {.dpadLeft = true}, R, L},
+        {"a diagonal keeps the direction held", {.dpadRight = true, .dpadUp = true}, U, U},
+        {"a diagonal from nothing turns nowhere", {.dpadRight = true, .dpadUp = true}, N, N},
+        {"a diagonal from a third direction", {.dpadRight = true, .dpadUp = true}, L, N},
+        {"a hat up and down at once", {.dpadUp = true, .dpadDown = true}, N, N},
+        {"every pad button, held right",
+         {.dpadRight = true, .dpadUp = true, .dpadLeft = true, .dpadDown = true},
+         R,
+         R},
+        {"stick at the dead zone's edge", {.stickX = kStickDeadZone}, N, N},
+        {"stick just past it", {.stickX = kStickDeadZone + 1}, N, R},
+        {"stick drifting", {.stickX = -9000, .stickY = 12000}, L, N},
+        {"stick up, stronger than its right", {.stickX = 20000, .stickY = -30000}, N, U},
+        {"stick right, stronger than its down", {.stickX = 30000, .stickY = 29000}, N, R},
+        {"stick left, full", {.stickX = -32768}, N, L},
+        {"stick down, full", {.stickY = 32767}, N, D},
+        {"both axes at their limits", {.stickX = -32768, .stickY = -32768}, N, N},
+        {"both axes at their limits, up held", {.stickX = -32768, .stickY = -32768}, U, U},
+        {"the pad wins over the stick", {.dpadDown = true, .stickX = 32767}, N, D},
+        {"an unclear pad leaves it to the stick",
+         {.dpadUp = true, .dpadDown = true, .stickX = -32767},
+         N,
+         L},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PadDirection(c.in, c.previous), c.expected)
+            << c.what << ": " << InputText(c.in) << ", held " << c.previous;
+}
+
+TEST(PadMapping, EdgesPressTheKeysOfTheWormNeverTwoDirections)
+{
+    struct Case {
+        const char* what;
+        int worm;
+        PadKeys before, after;
+        std::vector<std::pair<int, bool>> edges;
+    };
+    const Case cases[] = {
+        {"blue presses left", 0, {}, {L, false}, {{vk::Left, true}}},
+        {"green presses up", 1, {}, {U, false}, {{vk::Z, true}}},
+        {"green turns right to down", 1, {R, false}, {D, false}, {{vk::D, false}, {vk::S, true}}},
+        {"blue lets go", 0, {U, false}, {N, false}, {{vk::Up, false}}},
+        {"Start", 1, {}, {N, true}, {{vk::Escape, true}}},
+        {"no change", 0, {L, true}, {L, true}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, bool>> seen;
+        PadEdges(c.worm, c.before, c.after, [&](PadEdge e) { seen.emplace_back(e.key, e.down); });
+        EXPECT_EQ(seen, c.edges) << c.what;
+    }
+}
+
+// --- the timeline the polls read
+
+using TL = PadTimeline<ScriptedClock>;
+const ScriptedClock::time_point kT0 = ScriptedClock::time_point{} + 10s;
+
+TEST(PadTimeline, APollSeesAnEdgeAtItsMomentNotBefore)
+{
+    TL t;
+    t.Arrive({kT0 + 5us, vk::Left, true});
+    EXPECT_FALSE(t.Advance(kT0)) << "a poll before the press must not see it";
+    EXPECT_FALSE(t.Held(vk::Left));
+    EXPECT_TRUE(t.Advance(kT0 + 5us));
+    EXPECT_TRUE(t.Held(vk::Left));
+    EXPECT_TRUE(t.TakePressed(vk::Left));
+    // Held on: down at every poll, pressed only once.
+    for (int poll = 1; poll <= 3; ++poll) {
+        t.Advance(kT0 + 5us + poll * 10us);
+        EXPECT_TRUE(t.Held(vk::Left)) << "poll " << poll;
+        EXPECT_FALSE(t.TakePressed(vk::Left)) << "poll " << poll;
+    }
+}
+
+TEST(PadTimeline, ATapBetweenTwoPollsCountsOnce)
+{
+    TL t;
+    t.Arrive({kT0 + 1us, vk::S, true});
+    t.Arrive({kT0 + 3us, vk::S, false});
+    t.Advance(kT0 + 10us);
+    EXPECT_FALSE(t.Held(vk::S));
+    EXPECT_TRUE(t.TakePressed(vk::S)) << "a tap shorter than a poll slot was lost";
+    EXPECT_FALSE(t.TakePressed(vk::S)) << "a tap was counted twice";
+}
+
+TEST(PadTimeline, AStuckStartPausesOncePerPress)
+{
+    TL t;
+    t.Arrive({kT0, vk::Escape, true});
+    t.Advance(kT0);
+    EXPECT_TRUE(t.TakePressed(vk::Escape));
+    // Still down after "Reprendre": the round must go on.
+    t.Advance(kT0 + 1s);
+    EXPECT_FALSE(t.Held(vk::Escape));
+    EXPECT_FALSE(t.TakePressed(vk::Escape));
+    t.Arrive({kT0 + 2s, vk::Escape, false});
+    t.Arrive({kT0 + 3s, vk::Escape, true});
+    t.Advance(kT0 + 3s);
+    EXPECT_TRUE(t.TakePressed(vk::Escape)) << "a new press of Start must pause again";
+}
+
+TEST(PadTimeline, PressesMadeWhileInactiveAreForgotten)
+{
+    TL t;
+    t.Arrive({kT0, vk::Up, true});
+    t.Arrive({kT0, vk::Up, false});
+    t.Advance(kT0);
+    t.ForgetPresses();
+    EXPECT_FALSE(t.TakePressed(vk::Up));
+}
+
+#ifdef ZZ_HAVE_SDL2
+
+// --- the real controllers' code, on virtual controllers
+
+// A virtual controller of one model (the same vendor and product each
+// time), every standard button and axis.
+class VirtualPad {
+public:
+    VirtualPad()
+    {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.vendor_id = 0x045e;
+        desc.product_id = 0x028e;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "Zigzard test pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        if (index < 0) {
+            ADD_FAILURE() << "no virtual controller: " << SDL_GetError();
+            return;
+        }
+        joystick_ = SDL_JoystickOpen(index);
+        if (!joystick_) ADD_FAILURE() << "cannot open the virtual controller: " << SDL_GetError();
+    }
+    ~VirtualPad() { Unplug(); }
+    void Button(SDL_GameControllerButton b, bool down)
+    {
+        SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
+    }
+    void Axis(SDL_GameControllerAxis a, int value)
+    {
+        SDL_JoystickSetVirtualAxis(joystick_, a, static_cast<Sint16>(value));
+    }
+    void Unplug()
+    {
+        if (!joystick_) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// Controllers as the round reads them: each Read is a poll at the moment
+// the edges reached the game.
+class GamepadsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pads.Start(true);
+        pads.Sync();  // SDL is up
+    }
+    // The keys of the nine the controllers hold or pressed, after the
+    // thread has read the virtual controllers.
+    std::string Poll()
+    {
+        pads.Sync();
+        const auto now = Gamepads::Clock::now();
+        pads.Drain(now);
+        pads.Advance(now);
+        std::string keys;
+        const std::pair<int, const char*> names[] = {
+            {vk::Left, "Left"}, {vk::Up, "Up"}, {vk::Right, "Right"},
+            {vk::Down, "Down"}, {vk::Q, "Q"},   {vk::Z, "Z"},
+            {vk::D, "D"},       {vk::S, "S"},   {vk::Escape, "Escape"}};
+        for (const auto& [code, name] : names) {
+            const bool held = pads.Held(code), pressed = pads.TakePressed(code);
+            if (!held && !pressed) continue;
+            if (!keys.empty()) keys += ' ';
+            keys += name;
+            if (!held) keys += "(tap)";
+        }
+        return keys;
+    }
+
+    std::atomic<int> souths{0};
+    Gamepads pads{[this] { ++souths; }};
+};
+
+TEST_F(GamepadsTest, TwoControllersOfOneModelSteerTwoWorms)
+{
+    VirtualPad blue, green;
+    EXPECT_EQ(Poll(), "");
+    EXPECT_EQ(pads.Steering(), 2);
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    green.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    EXPECT_EQ(Poll(), "Left Z");
+    EXPECT_EQ(Poll(), "Left Z") << "held directions must stay down";
+    green.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    green.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    EXPECT_EQ(Poll(), "Left D");
+}
+
+TEST_F(GamepadsTest, APressBetweenPollsAndATapAreSeenOnce)
+{
+    VirtualPad blue;
+    Poll();
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    pads.Sync();
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    // Pressed and released before the poll: one press.
+    EXPECT_EQ(Poll(), "Down(tap)");
+    EXPECT_EQ(Poll(), "");
+}
+
+TEST_F(GamepadsTest, AnEdgeWaitsForThePollAtItsMoment)
+{
+    VirtualPad blue;
+    Poll();
+    const auto before = Gamepads::Clock::now();
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    pads.Sync();
+    EXPECT_GE(pads.WakeFd(), 0);
+    const auto arrived = Gamepads::Clock::now();
+    pads.Drain(arrived);
+    EXPECT_FALSE(pads.Advance(before)) << "a poll before the press reached the game saw it";
+    EXPECT_TRUE(pads.Advance(arrived));
+    EXPECT_TRUE(pads.Held(vk::Right));
+}
+
+TEST_F(GamepadsTest, TheStickTurnsOnlyPastItsDeadZoneAlongItsStrongerAxis)
+{
+    VirtualPad blue;
+    struct Step {
+        int x, y;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {12000, -9000, ""},        // drifting
+        {16000, 0, ""},            // inside the dead zone
+        {30000, -20000, "Right"},  // the stronger axis
+        {20000, -31000, "Up"},    {0, 0, ""},
+        {-32768, -32768, "Left"},  // both at their limits: x moved first, and stays
+    };
+    for (const Step& s : steps) {
+        blue.Axis(SDL_CONTROLLER_AXIS_LEFTX, s.x);
+        blue.Axis(SDL_CONTROLLER_AXIS_LEFTY, s.y);
+        // A press and its release may meet in one poll; only what is held
+        // is judged here.
+        Poll();
+        std::string held;
+        for (auto [code, name] : {std::pair{vk::Right, "Right"},
+                                  {vk::Up, "Up"},
+                                  {vk::Left, "Left"},
+                                  {vk::Down, "Down"}})
+            if (pads.Held(code)) held += name;
+        EXPECT_EQ(held, s.expected) << "stick at (" << s.x << ", " << s.y << ")";
+    }
+}
+
+TEST_F(GamepadsTest, StartPausesOncePerPressAndASouthPressIsOneReturn)
+{
+    VirtualPad blue;
+    Poll();
+    blue.Button(SDL_CONTROLLER_BUTTON_START, true);
+    blue.Button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(Poll(), "Escape(tap)");
+    EXPECT_EQ(Poll(), "") << "a Start held down paused again";
+    EXPECT_EQ(souths, 1);
+    blue.Button(SDL_CONTROLLER_BUTTON_START, false);
+    blue.Button(SDL_CONTROLLER_BUTTON_A, false);
+    Poll();
+    blue.Button(SDL_CONTROLLER_BUTTON_START, true);
+    blue.Button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(Poll(), "Escape(tap)");
+    EXPECT_EQ(souths, 2);
+}
+
+TEST_F(GamepadsTest, OnePulledOutLeavesItsWormGoingStraightOnAndASpareTakesItsPlace)
+{
+    VirtualPad blue, green, spare;
+    Poll();
+    spare.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    green.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    EXPECT_EQ(Poll(), "Left S") << "the third controller steered";
+    EXPECT_EQ(pads.Steering(), 2);
+    green.Unplug();
+    EXPECT_EQ(Poll(), "Left Z") << "green's key stays down, or the spare did not take green";
+    blue.Unplug();
+    spare.Unplug();
+    EXPECT_EQ(Poll(), "");
+    EXPECT_EQ(pads.Steering(), 0);
+}
+
+TEST_F(GamepadsTest, NonsenseAndChurnNeverHoldTwoDirectionsOfAWorm)
+{
+    VirtualPad wild;  // the blue worm's
+    Poll();
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        wild.Button(static_cast<SDL_GameControllerButton>(b), true);
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+        wild.Axis(static_cast<SDL_GameControllerAxis>(a), a % 2 ? 32767 : -32768);
+    int escapes = 0;
+    // A controller plugged and pulled over and over beside it, plugged in
+    // with its buttons down: held, they are no presses.
+    for (int i = 0; i < 30; ++i) {
+        VirtualPad churn;
+        churn.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        churn.Button(SDL_CONTROLLER_BUTTON_START, true);
+        churn.Button(SDL_CONTROLLER_BUTTON_A, true);
+        const std::string keys = Poll();
+        for (const auto& worm : kPadDirectionKeys) {
+            int directions = 0;
+            for (int code : worm) directions += pads.Held(code);
+            ASSERT_LE(directions, 1) << "round " << i << ": " << keys;
+        }
+        escapes += keys.find("Escape") != std::string::npos;
+    }
+    // Up came first of the pad's four, and stays.
+    EXPECT_EQ(Poll(), "Up") << "the wild controller alone is left";
+    EXPECT_EQ(escapes, 1) << "Start held down paused more than once";
+    EXPECT_EQ(souths, 1) << "a south button held down pressed Return more than once";
+}
+
+// The real key state in a round's polls, on a scripted clock, with no
+// keyboard to read: what a controller holds and presses reaches the polls
+// as keys do.
+class PadRound : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ScriptedClock::t = kT0;
+        keys.Use(nullptr, KeyClock{&ScriptedClock::now, &ScriptedClock::sleepUntil});
+        pads.Start(true);
+        pads.Sync();
+        pacer.SetTickPolls(kPolls);
+    }
+    void Play() { keys.UsePads(&pads), keys.Listen(true); }
+    // One tick: which polls (from 1) saw Left and Escape, as "first-last".
+    std::string Tick()
+    {
+        pads.Sync();  // the controllers' thread has read them
+        std::vector<bool> left, escape;
+        for (long p = 0; p < kPolls; ++p) {
+            left.push_back(keys.Read(vk::Left) != 0);
+            escape.push_back(keys.Read(vk::Escape) != 0);
+            pacer.EndPoll(keys);
+        }
+        pacer.EndTick();
+        keys.AfterPump();
+        return Runs("Left", left) + Runs("Escape", escape);
+    }
+    static std::string Runs(const char* name, const std::vector<bool>& s)
+    {
+        std::ostringstream out;
+        for (std::size_t p = 0; p < s.size(); ++p) {
+            if (!s[p] || (p > 0 && s[p - 1])) continue;
+            std::size_t q = p;
+            while (q + 1 < s.size() && s[q + 1]) ++q;
+            out << ' ' << name << ' ' << p + 1 << "-" << q + 1;
+        }
+        return out.str();
+    }
+
+    static constexpr long kPolls = 100;
+    QWidget window;
+    KeyState keys;
+    Gamepads pads{[] {}};
+    BasicPollPacer<ScriptedClock> pacer;
+};
+
+TEST_F(PadRound, APressActsAtTheNextTickAndATapCountsOnce)
+{
+    VirtualPad blue;
+    Play();
+    EXPECT_EQ(Tick(), "");
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(Tick(), " Left 1-100") << "a held direction is down at every poll";
+    EXPECT_EQ(Tick(), " Left 1-100");
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_EQ(Tick(), "");
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pads.Sync();
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_EQ(Tick(), " Left 1-1") << "a tap between two ticks";
+    EXPECT_EQ(Tick(), "");
+}
+
+TEST_F(PadRound, AStuckStartPausesOnceAndPressesWhileStillAreForgotten)
+{
+    VirtualPad blue;
+    Play();
+    EXPECT_EQ(Tick(), "");
+    blue.Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(Tick(), " Escape 1-1");
+    // The pause; Start stays down through "Reprendre".
+    keys.Listen(false);
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pads.Sync();
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    pads.Sync();
+    ScriptedClock::t += 2s;
+    keys.Listen(true);
+    EXPECT_EQ(Tick(), "") << "Start held paused again, or a press in the pause counted";
+}
+
+TEST_F(PadRound, NothingCountsWhileNoWindowOfTheGameIsActive)
+{
+    VirtualPad blue;
+    Play();
+    EXPECT_EQ(Tick(), "");
+    // Another program takes the focus for this tick.
+    QEvent away(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &away);
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(Tick(), "") << "a controller steered while another program was active";
+    blue.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    // Back to the game (the window still has the focus): the press made
+    // away from it is no press.
+    EXPECT_EQ(Tick(), "");
+}
+
+// The south button presses the focused button of the active window.
+TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QPushButton(QStringLiteral("Jouer"));
+    auto* second = new QPushButton(QStringLiteral("Reprendre"));
+    first->setAutoDefault(true);
+    second->setAutoDefault(true);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    int firstClicks = 0, secondClicks = 0;
+    QObject::connect(first, &QPushButton::clicked, [&] { ++firstClicks; });
+    QObject::connect(second, &QPushButton::clicked, [&] { ++secondClicks; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+
+    Gamepads pads;  // the game's own south handler
+    pads.Start(true);
+    pads.Sync();
+    VirtualPad blue;
+    pads.Sync();
+    blue.Button(SDL_CONTROLLER_BUTTON_A, true);
+    pads.Sync();
+    // The press comes through the event loop, as a key's would.
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (secondClicks == 0 && std::chrono::steady_clock::now() < until)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_EQ(firstClicks, 0);
+}
+
+#endif
+
+}  // namespace
+}  // namespace zz
