@@ -53,18 +53,25 @@ for tap in 1 2 3; do
     fi
 done
 
-# 3. A tap nobody polled for (the probe only waits on its input) is not in
-#    the keymap, and reaches the game at the first poll after its event is
-#    pumped, once.
+# 3. A tap nobody polled for (the probe only waits on its input) counts
+#    once: the raw events bring it to the next polls as a press since the
+#    last read, if they have come by then; the keymap, asked afresh, no
+#    longer shows it, and it comes through its event at the next pump.
+#    Never both, never lost.
 xdotool key Up
 out=$(polls 100)
 echo "missed:   $out"
-[ "$(hits "$out" Up)" -eq 0 ] || zz_fail "the keymap should not show a released key: $out"
-out=$(settle_until Up "missed tap")
-echo "pumped:   $out"
-[ "$(hits "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen exactly once after the pump: $out"
-[ "$(first "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen by the first poll: $out"
-only "$out" Up "missed tap"
+only "$out" Up "a tap nobody polled for"
+if [ "$(hits "$out" Up)" -ge 1 ]; then
+    [ "$(hits "$out" Up)" -eq 1 ] || zz_fail "a tap nobody polled for seen more than once: $out"
+    settle_all Up "a tap nobody polled for, seen by the polls, once its event came"
+else
+    out=$(settle_until Up "missed tap")
+    echo "pumped:   $out"
+    [ "$(hits "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen exactly once after the pump: $out"
+    [ "$(first "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen by the first poll: $out"
+    only "$out" Up "missed tap"
+fi
 
 # 4. Keys typed while another program's window is active are not seen.
 QT_QPA_PLATFORM=xcb "$probe" --other >"$ZZ_TMP/other" 2>"$ZZ_TMP/other.log" &
