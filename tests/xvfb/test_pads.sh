@@ -17,6 +17,9 @@ out=$(answer)
 [ "$out" = "padded steering=1" ] || zz_fail "the virtual controller steers no worm: $out"
 grep -q 'steers the blue worm' "$(zz_game_log)" ||
     zz_fail "the log does not say which worm the controller steers"
+# A controller plugged in during a round is read from the round's next pump.
+send pump
+answer >/dev/null
 
 # The poll a "pad" command was done at and the poll that first saw <key>,
 # "AT SEEN", in whichever order the probe says them.

@@ -133,11 +133,12 @@ void KeyState::UsePads(Gamepads* pads)
 }
 
 // Controllers are read while the round listens with a window of the game
-// active; starting takes what they hold now and forgets what they pressed
-// meanwhile.
+// active and one steers a worm (with none, the polls pay nothing for them;
+// one plugged in is read from the next pump); starting takes what they
+// hold now and forgets what they pressed meanwhile.
 void KeyState::UpdatePads()
 {
-    const bool on = pads_ && wanted_ && !boxUp_ && Active();
+    const bool on = pads_ && wanted_ && !boxUp_ && Active() && pads_->Steering() > 0;
     if (on == padsOn_) return;
     padsOn_ = on;
     padsFresh_ = false;
