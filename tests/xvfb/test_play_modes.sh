@@ -2,7 +2,8 @@
 # The three timed modes in one-player rounds on "Croix", every 5 s, on a
 # real display and read off screenshots: with all three on, the blue and
 # green colours change bodies, a flame appears on a free cell and the walls
-# move ("Aléatoire"); with the walls alone ("Régulier") they move twice.
+# move ("Aléatoire"); with the walls alone ("Régulier") they move twice,
+# every 5 s.
 # All along, the board shows the terrain's 82 black wall cells, no more, no
 # fewer, until a worm takes the fire (it may then burn through a wall).
 # The player's worm is kept alive by the autopilot.
@@ -108,22 +109,75 @@ walls_as_at_first() { cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0"; }
 zz_look_until setup2 walls_as_at_first || zz_fail "a new game does not show Croix's walls again"
 walls_moved=
 flame_seen=
+# Every move of the walls, as "earliest latest" in microseconds: after the
+# look before it began, before the look that shows it ended.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+moves=()
+seen_walls=
+seen_at=
+track_moves() {
+    count_walls
+    local walls
+    walls=$(zz_where "$ZZ_GRID" '#')
+    [ -z "$seen_walls" ] || [ "$walls" = "$seen_walls" ] || moves+=("$seen_at $(now_us)")
+    seen_walls=$walls
+    seen_at=$ZZ_LOOK_AT
+}
+# The moves in ms from when the round showed: "5612-5660 10598-10650".
+moves_said() {
+    local m e l out=
+    for m in "${moves[@]}"; do
+        read -r e l <<<"$m"
+        out+="$(((e - begun) / 1000))-$(((l - begun) / 1000)) "
+    done
+    echo "${out:-none}"
+}
+# "Toutes les 5s", counted by the game's clock from the start of the round
+# and then from each move: a move comes at least 5 s after the one before,
+# and at most a tick (0.3 s) later than that, given 2 s here for a loaded
+# machine.
+regular() {
+    local i=0 e l pe pl gap
+    for m in "${moves[@]}"; do
+        read -r e l <<<"$m"
+        if [ "$i" = 0 ]; then
+            gap=$(((l - clicked) / 1000))
+            [ "$gap" -ge 5000 ] || zz_fail "Régulier: the walls moved ${gap} ms after 'Jouer' at the latest, before their 5 s"
+            gap=$(((e - begun) / 1000))
+            [ "$gap" -le 7000 ] || zz_fail "Régulier: the walls first moved ${gap} ms after the round showed at the earliest, not every 5 s"
+        else
+            gap=$(((l - pe) / 1000))
+            [ "$gap" -ge 5000 ] || zz_fail "Régulier: move $((i + 1)) came ${gap} ms after move $i at the latest, before 5 s (moves, in ms from the round: $(moves_said))"
+            gap=$(((e - pl) / 1000))
+            [ "$gap" -le 7000 ] || zz_fail "Régulier: move $((i + 1)) came ${gap} ms after move $i at the earliest, not every 5 s (moves, in ms from the round: $(moves_said))"
+        fi
+        pe=$e
+        pl=$l
+        i=$((i + 1))
+    done
+}
 for _ in 1 2 3; do
+    clicked=$(now_us)
     zz_play
+    begun=$(now_us)
     flame_at=
     fire_taken=
     first=$((ZZ_RUN + 1))
     ended=
-    zz_fly 11 count_walls || ended=1
-    zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, walls moved at ${walls_moved:-none}${ended:+, round over}"
+    moves=()
+    seen_walls=
+    # Two moves take 10 s from the round's start: watched for 15 s.
+    zz_fly 15 track_moves || ended=1
+    zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, moves in ms from the round: $(moves_said)${ended:+, round over}"
     [ -z "$flame_seen" ] || zz_fail "a flame with the fire mode off"
     mapfile -t grids < <(grids_from "$first")
     [ -z "$(zz_cells swaps "${grids[@]}")" ] || zz_fail "a swap with the inversion mode off"
-    [ -n "$walls_moved" ] && break
-    [ -n "$ended" ] || break
+    regular
+    [ "${#moves[@]}" -ge 2 ] && break
+    [ -n "$ended" ] || zz_fail "the walls moved ${#moves[@]} time(s) in 15 s of Régulier, not every 5 s"
     new_game_if_over
 done
-[ -n "$walls_moved" ] || zz_fail "the walls did not move in Régulier"
+[ "${#moves[@]}" -ge 2 ] || zz_fail "three rounds of Régulier ended before the walls moved twice"
 zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$ZZ_RUN").ppm" regular
 new_game_if_over
 zz_quit_yes
