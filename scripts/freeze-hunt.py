@@ -110,6 +110,7 @@ class Hunt:
         self.top = 0
         self.board_at = (0, 0)  # the board's first pixel inside its border, on the screen
         self.round = None  # the Round being played, shared with the tick and screen readers
+        self.game_ticks = 0  # ticks of the game under way, in rounds or not
         self.lock = threading.Lock()
         self.reader_stop = threading.Event()
         self.rounds = 0
@@ -178,6 +179,7 @@ class Hunt:
                     continue
                 now = time.monotonic()
                 with self.lock:
+                    self.game_ticks += 1
                     r = self.round
                     if r is None or r.over:
                         continue
@@ -191,6 +193,8 @@ class Hunt:
     def start_game(self, number):
         self.games += 1
         self.log_path = os.path.join(self.tmp, "game-%d.log" % number)
+        with self.lock:
+            self.game_ticks = 0
         env = dict(self.env, LANG="fr_FR.UTF-8", LANGUAGE="fr", LC_ALL="", QT_QPA_PLATFORM="xcb",
                    QT_LOGGING_RULES="zigzard.tick=true")
         self.proc = subprocess.Popen([self.game], env=env, stdout=subprocess.PIPE,
@@ -299,13 +303,15 @@ class Hunt:
         with open(os.path.join(where, "cpu.txt"), "w") as f:
             f.write(open("/proc/%d/stat" % self.proc.pid).read())
         shutil.copy(self.log_path, os.path.join(where, "game.log"))
-        ticks = self.since_tick(r)[0]
+        with self.lock:
+            ticks = self.game_ticks
         # What the player did: the pointer leaves the board.
         self.x("xdotool", "mousemove", "0", "0")
         time.sleep(2)
-        went_on = self.since_tick(r)[0] > ticks
+        with self.lock:
+            went_on = self.game_ticks > ticks
         return where, ("the screen unchanged" if same else "the screen changed") + (
-            "; after the pointer left, the round " + ("went on" if went_on else "stayed stopped"))
+            "; after the pointer left, the game " + ("ticked on" if went_on else "made no tick"))
 
     def keep_stop(self, r, since):
         with self.lock:
