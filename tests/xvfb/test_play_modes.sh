@@ -109,50 +109,62 @@ walls_as_at_first() { cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0"; }
 zz_look_until setup2 walls_as_at_first || zz_fail "a new game does not show Croix's walls again"
 walls_moved=
 flame_seen=
-# Every move of the walls, as "earliest latest" in microseconds: after the
-# look before it began, before the look that shows it ended.
+# Every move of the walls, as "earliest latest first last": in
+# microseconds, after the look before it began and before the look that
+# shows it ended; in the game's ticks, the tick it came in lies between
+# first and last (the look before was grabbed before its paint, so after
+# tick first - 1 at most; the look that shows it after the paint, so after
+# tick last - 1 at least).
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 moves=()
 seen_walls=
 seen_at=
+seen_tick=
 track_moves() {
     count_walls
-    local walls
+    local walls before after
     walls=$(zz_where "$ZZ_GRID" '#')
-    [ -z "$seen_walls" ] || [ "$walls" = "$seen_walls" ] || moves+=("$seen_at $(now_us)")
+    read -r before after <"${ZZ_GRID%.grid}.ticks"
+    if [ -n "$seen_walls" ] && [ "$walls" != "$seen_walls" ]; then
+        moves+=("$seen_at $(now_us) $((seen_tick + 1)) $((after + 1))")
+    fi
     seen_walls=$walls
     seen_at=$ZZ_LOOK_AT
+    seen_tick=$before
 }
-# The moves in ms from when the round showed: "5612-5660 10598-10650".
+# The moves from when the round showed: "5612-5660 ms (ticks 17-18) ...".
 moves_said() {
-    local m e l out=
+    local m e l f t out=
     for m in "${moves[@]}"; do
-        read -r e l <<<"$m"
-        out+="$(((e - begun) / 1000))-$(((l - begun) / 1000)) "
+        read -r e l f t <<<"$m"
+        out+="$(((e - begun) / 1000))-$(((l - begun) / 1000)) ms (ticks $((f - begun_tick))-$((t - begun_tick))) "
     done
     echo "${out:-none}"
 }
-# "Toutes les 5s", counted by the game's clock from the start of the round
-# and then from each move: a move comes at least 5 s after the one before,
-# and at most a tick (0.3 s) later than that, given 2 s here for a loaded
-# machine.
+# "Toutes les 5s", by the game's clock from the start of the round and
+# then from each move: a move comes 5 s after the one before at the
+# earliest, in real time (a loaded machine only makes it later), and at the
+# latest in the first tick that ends after those 5 s, counted in the
+# game's ticks (a loaded machine only makes ticks longer, and fewer): at
+# ZZ_TICK_MS a tick, 5 s is 5000 / ZZ_TICK_MS ticks, given four more for a
+# tick caught up after a late one, the tick under way and the looks.
 regular() {
-    local i=0 e l pe pl gap
+    local i=0 e l f t pe pt gap most=$((5000 / ZZ_TICK_MS + 4))
     for m in "${moves[@]}"; do
-        read -r e l <<<"$m"
+        read -r e l f t <<<"$m"
         if [ "$i" = 0 ]; then
             gap=$(((l - clicked) / 1000))
             [ "$gap" -ge 5000 ] || zz_fail "Régulier: the walls moved ${gap} ms after 'Jouer' at the latest, before their 5 s"
-            gap=$(((e - begun) / 1000))
-            [ "$gap" -le 7000 ] || zz_fail "Régulier: the walls first moved ${gap} ms after the round showed at the earliest, not every 5 s"
+            gap=$((f - begun_tick))
+            [ "$gap" -le "$most" ] || zz_fail "Régulier: the walls first moved $gap ticks into the round at the fewest, not in the first tick after 5 s ($most ticks at most)"
         else
             gap=$(((l - pe) / 1000))
-            [ "$gap" -ge 5000 ] || zz_fail "Régulier: move $((i + 1)) came ${gap} ms after move $i at the latest, before 5 s (moves, in ms from the round: $(moves_said))"
-            gap=$(((e - pl) / 1000))
-            [ "$gap" -le 7000 ] || zz_fail "Régulier: move $((i + 1)) came ${gap} ms after move $i at the earliest, not every 5 s (moves, in ms from the round: $(moves_said))"
+            [ "$gap" -ge 5000 ] || zz_fail "Régulier: move $((i + 1)) came ${gap} ms after move $i at the latest, before 5 s (moves from the round: $(moves_said))"
+            gap=$((f - pt))
+            [ "$gap" -le "$most" ] || zz_fail "Régulier: move $((i + 1)) came $gap ticks after move $i at the fewest, not in the first tick after 5 s ($most ticks at most; moves from the round: $(moves_said))"
         fi
         pe=$e
-        pl=$l
+        pt=$t
         i=$((i + 1))
     done
 }
@@ -160,6 +172,7 @@ for _ in 1 2 3; do
     clicked=$(now_us)
     zz_play
     begun=$(now_us)
+    begun_tick=$(zz_tick)  # the round was under way by then
     flame_at=
     fire_taken=
     first=$((ZZ_RUN + 1))
@@ -168,7 +181,7 @@ for _ in 1 2 3; do
     seen_walls=
     # Two moves take 10 s from the round's start: watched for 15 s.
     zz_fly 15 track_moves || ended=1
-    zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, moves in ms from the round: $(moves_said)${ended:+, round over}"
+    zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, moves from the round: $(moves_said)${ended:+, round over}"
     [ -z "$flame_seen" ] || zz_fail "a flame with the fire mode off"
     mapfile -t grids < <(grids_from "$first")
     [ -z "$(zz_cells swaps "${grids[@]}")" ] || zz_fail "a swap with the inversion mode off"
