@@ -22,9 +22,11 @@ if [ "${ZZ_NO_XINPUT:-}" = 1 ]; then
         sleep 0.05
     done
     [ -n "${relayed:-}" ] || zz_fail "the relay without XInput did not start in 30 s"
-    xdpyinfo -queryExtensions | grep -q XInputExtension || zz_fail "no XInput on $DISPLAY itself"
-    ! xdpyinfo -display ":$relayed" -queryExtensions | grep -q XInputExtension ||
-        zz_fail "the relay :$relayed still shows XInput"
+    # (Read whole first: grep -q leaving early would fail the pipe.)
+    extensions=$(xdpyinfo -queryExtensions)
+    grep -q XInputExtension <<<"$extensions" || zz_fail "no XInput on $DISPLAY itself"
+    extensions=$(xdpyinfo -display ":$relayed" -queryExtensions)
+    ! grep -q XInputExtension <<<"$extensions" || zz_fail "the relay :$relayed still shows XInput"
     probe_display=(DISPLAY=":$relayed")
     said="keys: keymap queries on the game's own X connection (*XInput*)"
 elif [ "${ZIGZARD_KEYS:-}" = keymap ]; then
