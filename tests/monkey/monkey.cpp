@@ -8,6 +8,12 @@
 // (counted as they are taken, so a seed makes the same choices on every
 // run; rounds run in real time, so what the game draws may differ). Prints
 // its seed first, and MONKEY-FAIL with the seed on a fault.
+//
+// Its length is bounded by what it does, not by what the rounds happen to
+// do: a round runs one action at most per tick, and the monkey lets it run
+// kRoundActions actions, then presses Escape until it pauses; the speed bar,
+// which its clicks and keys may move, is put back to a quick tick after
+// every action, so a tick is at most kSlowestValue polls (20 ms).
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +39,9 @@ namespace {
 
 std::atomic<long> heartbeat{0};
 unsigned monkeySeed = 0;
+
+constexpr long kRoundActions = 40;  // actions a round is let run before Escape
+constexpr int kSlowestValue = kScrollMin + 3 * kScrollSmallStep;  // polls a tick
 
 [[noreturn]] void Fail(const std::string& why)
 {
@@ -167,6 +176,7 @@ private:
         CheckControls("idle");
         if (actions >= limit_) return Finish();
         ++actions;
+        roundActions_ = 0;
         // Any action may start a round: a click on "Jouer", or a key that
         // presses the focused button. The round runs inside the action.
         inRound_ = true;
@@ -202,6 +212,10 @@ private:
         }
         inRound_ = false;
         CheckControls("after an idle action");
+        // Quick rounds whatever the action did to the bar (set-up only, where
+        // the bar is usable).
+        if (ws_->Value(Ctl::HScroll1) > kSlowestValue && Usable(Ctl::HScroll1))
+            ws_->SetValue(Ctl::HScroll1, kSlowestValue);
     }
 
     void RoundAction()
@@ -210,6 +224,11 @@ private:
         ++heartbeat;
         CheckControls("in a round");
         ++actions;
+        if (++roundActions_ > kRoundActions) {
+            // Let it run no longer: a pause ends the round's loop.
+            QTest::keyClick(window_.windowHandle(), Qt::Key_Escape);
+            return;
+        }
         switch (Pick(12)) {
             case 0:
                 Menu();
@@ -245,9 +264,12 @@ private:
 
     void Finish()
     {
+        const auto took = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::steady_clock::now() - started_);
         std::printf(
-            "monkey: %ld actions, %ld rounds, %ld pauses, %ld close requests; closing with Yes\n",
-            actions, rounds, pauses, closes);
+            "monkey: %ld actions, %ld rounds, %ld pauses, %ld close requests in %lld s; closing "
+            "with Yes\n",
+            actions, rounds, pauses, closes, static_cast<long long>(took.count()));
         std::fflush(stdout);
         finishing_ = true;
         window_.close();
@@ -259,7 +281,9 @@ private:
     Form1Window window_;
     QtWindowServices* ws_ = nullptr;
     QTimer idleTimer_, roundTimer_, boxTimer_, beatTimer_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool inRound_ = false;
+    long roundActions_ = 0;  // in the round under way
     bool finishing_ = false;
 };
 

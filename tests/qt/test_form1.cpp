@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -42,6 +44,22 @@ QString Utf8(std::string_view s)
 }
 
 QColor Rgb(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The scale a child of DrawsAtTheScreensPixelRatio was started at, apart
+// from QT_SCALE_FACTOR: the program under test could lose or ignore that one.
+constexpr const char* kScaleChild = "ZZ_SCALE_CHILD";
+
+// The pixel ratio the screen must have: the scale a child was started at,
+// QT_SCALE_FACTOR's for a run by hand, 1 otherwise.
+qreal AskedRatio()
+{
+    for (const char* name : {kScaleChild, "QT_SCALE_FACTOR"}) {
+        bool ok = false;
+        const qreal f = qEnvironmentVariable(name).toDouble(&ok);
+        if (ok) return f;
+    }
+    return 1.0;
+}
 
 // A loaded, shown and active Form1.
 class Form1Test : public ::testing::Test {
@@ -519,6 +537,10 @@ TEST_F(SurfaceTest, AssembledWindowShowsBandWhiteLineAndBorderAlikeOnAllFourSide
         EXPECT_EQ(s.band, left.band);
     }
     const QSize inner(left.inside + right.inside - 1, top.inside + bottom.inside - 1);
+    // The scale asked for, not the one measured: a scale that did not apply
+    // would find the 100 % row and pass there.
+    const qreal asked = AskedRatio();
+    EXPECT_DOUBLE_EQ(ratio, asked);
 
     // The board's inside, and the frame, at the scales players use.
     const struct {
@@ -530,13 +552,16 @@ TEST_F(SurfaceTest, AssembledWindowShowsBandWhiteLineAndBorderAlikeOnAllFourSide
                    {1.5, {898, 598}, 28, 2, 1},
                    {1.75, {1046, 696}, 33, 2, 2},
                    {2, {1196, 796}, 38, 2, 2}};
+    bool listed = false;
     for (const auto& k : kScales) {
-        if (!qFuzzyCompare(k.ratio, ratio)) continue;
+        if (!qFuzzyCompare(k.ratio, asked)) continue;
+        listed = true;
         EXPECT_EQ(inner, k.inner);
         EXPECT_EQ(left.band, k.band);
         EXPECT_EQ(left.line, k.line);
         EXPECT_EQ(left.border, k.border);
     }
+    EXPECT_TRUE(listed) << "no expected frame for the scale " << asked;
     // The 600 x 400 units fill exactly that inside, hard against the border.
     EXPECT_EQ(OnScreen(0, 0, 600, 400),
               QRect(QPoint(mid.x() - left.inside + 1, mid.y() - top.inside + 1), inner));
@@ -793,7 +818,9 @@ TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
     const qreal ratio = Picture()->devicePixelRatioF();
     EXPECT_EQ(Picture()->ratio(), ratio);
     EXPECT_EQ(Window()->ratio(), ratio);
-    if (ratio != 1.0 || qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+    EXPECT_DOUBLE_EQ(ratio, AskedRatio()) << "the scale asked for did not apply";
+    if (qEnvironmentVariableIsSet(kScaleChild) || qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
 
     // The same surface tests at the scales players use, where a cell is 25 to
     // 40 screen pixels and no edge may blur: run them again in a child at
@@ -806,19 +833,31 @@ TEST_F(SurfaceTest, DrawsAtTheScreensPixelRatio)
     })) << "the speed legend's test is gone";
     QStringList filter;
     for (const std::string& t : tests) filter << QString::fromStdString(t);
-    for (const char* scale : {"1.25", "1.5", "1.75", "2"}) {
+    // The children share three quarters of the time ctest gives this test
+    // (ZZ_TEST_TIMEOUT, its TIMEOUT), each the rest of it over the children
+    // left: a slow child fails here, saying so, not under ctest's kill.
+    bool ok = false;
+    const int given = qEnvironmentVariableIntValue("ZZ_TEST_TIMEOUT", &ok);
+    QDeadlineTimer budget(std::chrono::seconds(ok && given > 0 ? given : 60) * 3 / 4);
+    const char* const kScaleList[] = {"1.25", "1.5", "1.75", "2"};
+    int left = std::size(kScaleList);
+    for (const char* scale : kScaleList) {
         SCOPED_TRACE(scale);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        env.insert(QString::fromLatin1(kScaleChild), QString::fromLatin1(scale));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=") + filter.join(u':')});
-        const bool finished = child.waitForFinished(60000);
+        const qint64 limit = budget.remainingTime() / left--;
+        const bool finished = child.waitForFinished(static_cast<int>(limit));
         const QString out = QString::fromLocal8Bit(child.readAll());
-        ASSERT_TRUE(finished) << "the child is still running after 60 s:\n" << out.toStdString();
+        ASSERT_TRUE(finished) << "the child is still running after its " << limit
+                              << " ms, its share of this test's time:\n"
+                              << out.toStdString();
         EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
         EXPECT_EQ(PassedCount(out), static_cast<int>(tests.size()))
             << "the child did not pass every test it was given:\n"

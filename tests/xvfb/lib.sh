@@ -313,11 +313,26 @@ zz_start_game() {
     ZZ_TICK_MS=100
     zz_wait_gone 'Présentation'
     zz_form1_top
-    # The caption "Jouer" as it reads here is the measure of the others.
-    zz_look start
-    zz_caption
-    { [ "$ZZ_CAPTION_DARK" -lt 100 ] && [ "$ZZ_CAPTION_WIDTH" -gt 10 ]; } ||
-        zz_fail "no dark 'Jouer' caption at start ($ZZ_CAPTION_WIDTH px, darkest $ZZ_CAPTION_DARK)"
+    # The caption "Jouer" is the measure of the others, read once the
+    # window shows what the game painted: a window just mapped shows
+    # whatever was on the screen until then (black under Xvfb). Painted is
+    # a white board and a dark caption narrower than its button that reads
+    # the same in two looks in a row, 30 s at most.
+    local until=$((SECONDS + 30)) last=
+    while :; do
+        zz_look start
+        zz_caption
+        if [ "$ZZ_CAPTION_DARK" -lt 100 ] && [ "$ZZ_CAPTION_WIDTH" -gt 10 ] &&
+            [ "$ZZ_CAPTION_WIDTH" -lt 70 ] && [ "$(zz_count "$ZZ_GRID" .)" -gt 0 ]; then
+            [ "$last" = "$ZZ_CAPTION_WIDTH" ] && break
+            last=$ZZ_CAPTION_WIDTH
+        else
+            last=
+        fi
+        [ "$SECONDS" -le "$until" ] ||
+            zz_fail "no dark 'Jouer' caption at start in 30 s ($ZZ_CAPTION_WIDTH px, darkest $ZZ_CAPTION_DARK)"
+        sleep 0.05
+    done
     ZZ_JOUER_WIDTH=$ZZ_CAPTION_WIDTH
     zz_log "Form1 $ZZ_FORM1, menu bar $ZZ_TOP px, caption 'Jouer' $ZZ_JOUER_WIDTH px wide"
 }

@@ -1,16 +1,48 @@
 #!/usr/bin/env bash
 # Live key state under a real X server: keys pressed with xdotool while the
-# main window busy-polls without pumping its events.
+# main window busy-polls without pumping its events, read the way the game
+# says it reads them.
 # Usage: test_keys.sh <path-to-zigzard2> <build-dir>
 ZZ_SCREEN=1024x768x24
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 source "$ZZ_HERE/probe.sh"
 
 zz_start_display
-# shellcheck disable=SC2119  # no settings of its own
-probe_start
+# The way the keys are read, as the game must say it: raw XInput 2 events
+# where the server has them; the keymap with ZIGZARD_KEYS=keymap, and with
+# ZZ_NO_XINPUT=1, where the probe reaches the display through a relay that
+# hides the XInput extension (no_xinput.py: Xvfb cannot leave it out).
+probe_display=()
+if [ "${ZZ_NO_XINPUT:-}" = 1 ]; then
+    "$ZZ_PY" "$ZZ_HERE/no_xinput.py" "$DISPLAY" >"$ZZ_TMP/relay.out" 2>"$ZZ_TMP/relay.log" &
+    zz_also_stop $! "$ZZ_TMP/relay.log"
+    for _ in $(seq 600); do
+        read -r relayed <"$ZZ_TMP/relay.out" && break
+        kill -0 $! 2>/dev/null || zz_fail "the relay without XInput ended"
+        sleep 0.05
+    done
+    [ -n "${relayed:-}" ] || zz_fail "the relay without XInput did not start in 30 s"
+    # (Read whole first: grep -q leaving early would fail the pipe.)
+    extensions=$(xdpyinfo -queryExtensions)
+    grep -q XInputExtension <<<"$extensions" || zz_fail "no XInput on $DISPLAY itself"
+    extensions=$(xdpyinfo -display ":$relayed" -queryExtensions)
+    ! grep -q XInputExtension <<<"$extensions" || zz_fail "the relay :$relayed still shows XInput"
+    probe_display=(DISPLAY=":$relayed")
+    said="keys: keymap queries on the game's own X connection (*XInput*)"
+elif [ "${ZIGZARD_KEYS:-}" = keymap ]; then
+    said="keys: keymap queries on the game's own X connection (ZIGZARD_KEYS=keymap)"
+else
+    said="keys: raw key events (XInput 2) on the game's own X connection"
+fi
+probe_start QT_LOGGING_RULES=zigzard.platform=true "${probe_display[@]}"
 # shellcheck disable=SC2119 # X11: the keymap
 wid=$(probe_show)
+keys_said=$(grep -e '^zigzard.platform: keys: raw key events' -e '^zigzard.platform: keys: keymap queries' \
+    -e '^zigzard.platform: keys: events only' "$(zz_game_log)" || true)
+# shellcheck disable=SC2053 # a pattern
+[[ $keys_said == "zigzard.platform: "$said ]] ||
+    zz_fail "the key path: the game said '${keys_said:-nothing}', not '$said'"
+echo "path:     ${keys_said#zigzard.platform: }"
 
 # 1. A key held down is seen by the polls running at the time, with no
 #    event pumped, and no longer once it is released, as soon as the

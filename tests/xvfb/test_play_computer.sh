@@ -54,6 +54,16 @@ watch_round() {
 # elsewhere, or at a step off its plan.
 decided() { [[ $plans != *" deciding=0 wrong=0" ]]; }
 
+# The test's own limit, well inside the one ctest gives it
+# (ZZ_TEST_TIMEOUT): three quarters of it, the rest for the set-up and the
+# ending. Each difficulty gets what is left of it over the difficulties
+# still to judge, and plays rounds again only within that share.
+budget_end=$((${ZZ_TEST_TIMEOUT:-300} * 3 / 4))
+levels_left=3
+# Steps of the Tres difficile computer worm where Facile would have gone
+# elsewhere, over all its rounds: one is enough, in any round.
+deciding_seen=0
+
 # difficulty name, Down presses in "&Niveau", seconds a round is watched at
 # most, and what ends the watch before
 for level in "Facile 0 8" "Tres_difficile 1 40 decided" "Bizarre 2 8"; do
@@ -61,15 +71,27 @@ for level in "Facile 0 8" "Tres_difficile 1 40 decided" "Bizarre 2 8"; do
     keys=(alt+n)
     for _ in $(seq "$downs"); do keys+=(Down); done
     zz_menu "${keys[@]}" Return
+    share=$(((budget_end - SECONDS) / levels_left))
+    level_end=$((SECONDS + share))
+    levels_left=$((levels_left - 1))
     # A round that shows too little to judge (over before the computer worm
     # got going, the player's worm in the way of what is checked) is played
-    # again, from a new game; five such rounds fail.
+    # again, from a new game; five such rounds, or the level's share of
+    # the time spent, fail.
     verdict=
+    played=0
     for attempt in 1 2 3 4 5; do
-        [ "$attempt" = 1 ] || end_round
+        if [ "$attempt" != 1 ]; then
+            [ "$SECONDS" -lt "$level_end" ] || break
+            end_round
+        fi
+        played=$attempt
         zz_play
+        watch=$seconds
+        [ $((level_end - SECONDS)) -ge "$watch" ] || watch=$((level_end - SECONDS))
+        [ "$watch" -ge 4 ] || watch=4
         # shellcheck disable=SC2086 # no word or one
-        watch_round "$seconds" $until_seen
+        watch_round "$watch" $until_seen
         track=$(zz_cells track "${grids[@]}" | grep '^2 ' || true)
         zz_log "$name: ${#grids[@]} looks, ${ended:+round over, }worm $track; steps against the plan: $plans"
         cells=$(field cells)
@@ -91,7 +113,8 @@ for level in "Facile 0 8" "Tres_difficile 1 40 decided" "Bizarre 2 8"; do
                 # "Facile" goes the same way.
                 [[ $plans == *" wrong=0" ]] ||
                     zz_fail "Tres difficile: the computer worm left the plan of the most room: ${plans#* wrong=}"
-                [[ $plans != *" deciding=0 "* ]] ||
+                deciding_seen=$((deciding_seen + $(sed -n 's/.* deciding=\([0-9]*\).*/\1/p' <<<"$plans")))
+                [ "$deciding_seen" -gt 0 ] ||
                     verdict="no step where Facile would have gone elsewhere ($plans)"
                 ;;
             Facile)
@@ -134,7 +157,8 @@ for level in "Facile 0 8" "Tres_difficile 1 40 decided" "Bizarre 2 8"; do
         zz_log "$name: cannot judge this round ($verdict): playing again"
     done
     zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$last").ppm" "$name"
-    [ -z "$verdict" ] || zz_fail "$name: five rounds could not be judged; the last: $verdict"
+    [ -z "$verdict" ] ||
+        zz_fail "$name: $played rounds in its $share s could not be judged; the last: $verdict"
     end_round
     zz_look reset
     walls_intact

@@ -2,7 +2,8 @@
 # The three timed modes in one-player rounds on "Croix", every 5 s, on a
 # real display and read off screenshots: with all three on, the blue and
 # green colours change bodies, a flame appears on a free cell and the walls
-# move ("Aléatoire"); with the walls alone ("Régulier") they move twice.
+# move ("Aléatoire"); with the walls alone ("Régulier") they move twice,
+# every 5 s.
 # All along, the board shows the terrain's 82 black wall cells, no more, no
 # fewer, until a worm takes the fire (it may then burn through a wall).
 # The player's worm is kept alive by the autopilot.
@@ -108,22 +109,88 @@ walls_as_at_first() { cmp -s <(zz_where "$ZZ_GRID" '#') "$walls0"; }
 zz_look_until setup2 walls_as_at_first || zz_fail "a new game does not show Croix's walls again"
 walls_moved=
 flame_seen=
+# Every move of the walls, as "earliest latest first last": in
+# microseconds, after the look before it began and before the look that
+# shows it ended; in the game's ticks, the tick it came in lies between
+# first and last (the look before was grabbed before its paint, so after
+# tick first - 1 at most; the look that shows it after the paint, so after
+# tick last - 1 at least).
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+moves=()
+seen_walls=
+seen_at=
+seen_tick=
+track_moves() {
+    count_walls
+    local walls before after
+    walls=$(zz_where "$ZZ_GRID" '#')
+    read -r before after <"${ZZ_GRID%.grid}.ticks"
+    if [ -n "$seen_walls" ] && [ "$walls" != "$seen_walls" ]; then
+        moves+=("$seen_at $(now_us) $((seen_tick + 1)) $((after + 1))")
+    fi
+    seen_walls=$walls
+    seen_at=$ZZ_LOOK_AT
+    seen_tick=$before
+}
+# The moves from when the round showed: "5612-5660 ms (ticks 17-18) ...".
+moves_said() {
+    local m e l f t out=
+    for m in "${moves[@]}"; do
+        read -r e l f t <<<"$m"
+        out+="$(((e - begun) / 1000))-$(((l - begun) / 1000)) ms (ticks $((f - begun_tick))-$((t - begun_tick))) "
+    done
+    echo "${out:-none}"
+}
+# "Toutes les 5s", by the game's clock from the start of the round and
+# then from each move: a move comes 5 s after the one before at the
+# earliest, in real time (a loaded machine only makes it later), and at the
+# latest in the first tick that ends after those 5 s, counted in the
+# game's ticks (a loaded machine only makes ticks longer, and fewer): at
+# ZZ_TICK_MS a tick, 5 s is 5000 / ZZ_TICK_MS ticks, given four more for a
+# tick caught up after a late one, the tick under way and the looks.
+regular() {
+    local i=0 e l f t pe pt gap most=$((5000 / ZZ_TICK_MS + 4))
+    for m in "${moves[@]}"; do
+        read -r e l f t <<<"$m"
+        if [ "$i" = 0 ]; then
+            gap=$(((l - clicked) / 1000))
+            [ "$gap" -ge 5000 ] || zz_fail "Régulier: the walls moved ${gap} ms after 'Jouer' at the latest, before their 5 s"
+            gap=$((f - begun_tick))
+            [ "$gap" -le "$most" ] || zz_fail "Régulier: the walls first moved $gap ticks into the round at the fewest, not in the first tick after 5 s ($most ticks at most)"
+        else
+            gap=$(((l - pe) / 1000))
+            [ "$gap" -ge 5000 ] || zz_fail "Régulier: move $((i + 1)) came ${gap} ms after move $i at the latest, before 5 s (moves from the round: $(moves_said))"
+            gap=$((f - pt))
+            [ "$gap" -le "$most" ] || zz_fail "Régulier: move $((i + 1)) came $gap ticks after move $i at the fewest, not in the first tick after 5 s ($most ticks at most; moves from the round: $(moves_said))"
+        fi
+        pe=$e
+        pt=$t
+        i=$((i + 1))
+    done
+}
 for _ in 1 2 3; do
+    clicked=$(now_us)
     zz_play
+    begun=$(now_us)
+    begun_tick=$(zz_tick)  # the round was under way by then
     flame_at=
     fire_taken=
     first=$((ZZ_RUN + 1))
     ended=
-    zz_fly 11 count_walls || ended=1
-    zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, walls moved at ${walls_moved:-none}${ended:+, round over}"
+    moves=()
+    seen_walls=
+    # Two moves take 10 s from the round's start: watched for 15 s.
+    zz_fly 15 track_moves || ended=1
+    zz_log "walls alone: $((ZZ_RUN - first + 1)) looks, moves from the round: $(moves_said)${ended:+, round over}"
     [ -z "$flame_seen" ] || zz_fail "a flame with the fire mode off"
     mapfile -t grids < <(grids_from "$first")
     [ -z "$(zz_cells swaps "${grids[@]}")" ] || zz_fail "a swap with the inversion mode off"
-    [ -n "$walls_moved" ] && break
-    [ -n "$ended" ] || break
+    regular
+    [ "${#moves[@]}" -ge 2 ] && break
+    [ -n "$ended" ] || zz_fail "the walls moved ${#moves[@]} time(s) in 15 s of Régulier, not every 5 s"
     new_game_if_over
 done
-[ -n "$walls_moved" ] || zz_fail "the walls did not move in Régulier"
+[ "${#moves[@]}" -ge 2 ] || zz_fail "three rounds of Régulier ended before the walls moved twice"
 zz_keep "$ZZ_TMP/$(printf 'run-%04d' "$ZZ_RUN").ppm" regular
 new_game_if_over
 zz_quit_yes

@@ -53,21 +53,6 @@ board_drawn() {
     board_of "$1" "$ZZ_TMP/board-now.png"
 }
 
-# Waits for Form1's board to change from the board in $1; fails after $2
-# seconds unless $3 is "maybe" (then returns 1).
-wait_board_change() {
-    local until=$((SECONDS + $2))
-    while [ "$SECONDS" -le "$until" ]; do
-        shot "$ZZ_FORM1" "$ZZ_TMP/now.png"
-        board_of "$ZZ_TMP/now.png" "$ZZ_TMP/board-now.png"
-        differ "$1" "$ZZ_TMP/board-now.png" && return 0
-        [ -n "$(zz_boxes)" ] && return 1
-        sleep 0.05
-    done
-    [ "${3:-}" = maybe ] && return 1
-    zz_fail "the board did not change in $2 s"
-}
-
 # Starts a round, waits for two of its ticks (how long they took is what
 # the still board is watched for) and sends the close request: it comes
 # while the round runs. Should the round end by itself first, its outcome
@@ -161,17 +146,28 @@ for ZZ_SCALE in 1 2; do
         # The round must not move while the question is open.
         zz_look
         zz_still "the round with the question open"
-        shot "$ZZ_FORM1" "$ZZ_TMP/frozen-2.png"
         zz_keys_to "$question" Return  # the default button: No
         stay=$(zz_wait_window 'Vive Zigzard 2 !')
         zz_running || zz_fail "Enter in the question ended the program"
         zz_keys_to "$stay" Return
         zz_wait_gone 'Vive Zigzard 2 !'
-        board_of "$ZZ_TMP/frozen-2.png" "$ZZ_TMP/board-frozen.png"
-        if wait_board_change "$ZZ_TMP/board-frozen.png" 20 maybe; then
-            echo "after No the round went on (moved)"
+        # The round goes on: the game ticks again and the board moves, read
+        # only in looks with no box up (a box over the board reads as
+        # black, so a look taken under it differs from any later one).
+        tick0=$(zz_tick)
+        zz_look after-no
+        until=$((SECONDS + 30))
+        while [ "$ZZ_LOOK_BOXES" = 0 ] && [ "$(zz_tick)" -lt $((tick0 + 3)) ]; do
+            [ "$SECONDS" -le "$until" ] ||
+                zz_fail "the round did not go on after No: the game logged no tick in 30 s (its last: tick $(zz_tick))"
+            sleep 0.05
+            zz_look moved
+        done
+        if [ "$ZZ_LOOK_BOXES" = 0 ]; then
+            cmp -s "$ZZ_TMP/after-no.grid" "$ZZ_GRID" &&
+                zz_fail "after No the game went from tick $tick0 to $(zz_tick) but the board did not move"
+            echo "after No the round went on (moved, ticks $tick0 to $(zz_tick))"
         else
-            [ -n "$(zz_boxes)" ] || zz_fail "the round did not go on after No"
             echo "after No the round went on (outcome)"
             zz_answer_all
         fi

@@ -169,6 +169,14 @@ probe_start "${on_weston[@]}" QT_LOGGING_RULES=zigzard.platform=true
 probe_show events >/dev/null
 xdotool keydown Right
 out=$(settle_until Right "Right held in the game's window")
+# Held, not latched: once its press is in, every poll sees it, pump after
+# pump, for as long as it is down. (A key seen once per press would pass
+# what follows without the game ever holding it.)
+for _ in 1 2 3; do
+    out=$(settle)
+    [ "$(hits "$out" Right)" -eq 10 ] || zz_fail "Right held down is not seen by every poll: $out"
+    only "$out" Right "Right held"
+done
 echo "held: $out"
 (zz_in_run_dir env "${on_weston[@]}" "$probe" --other) >"$ZZ_TMP/other.log" 2>&1 &
 other=$!
