@@ -260,6 +260,19 @@ zz_also_stop() {
     [ -z "${2:-}" ] || ZZ_MORE_LOG[$1]=$2
 }
 
+# Another program's window, for the focus to go to: starts it (stopped at
+# the end) and sets ZZ_OTHER to its window id.
+zz_other_window() {
+    QT_QPA_PLATFORM=xcb "$ZZ_BUILD/tests/zz_key_probe" --other >"$ZZ_TMP/other" 2>"$ZZ_TMP/other.log" &
+    zz_also_stop $! "$ZZ_TMP/other.log"
+    for _ in $(seq 600); do
+        grep -q '^other ' "$ZZ_TMP/other" && break
+        sleep 0.05
+    done
+    ZZ_OTHER=$(sed -n 's/^other //p' "$ZZ_TMP/other")
+    [ -n "$ZZ_OTHER" ] || zz_fail "no other program's window in 30 s"
+}
+
 # The game's visible windows, "id name" a line. Names are compared as text:
 # xdotool's own name search misses accented titles.
 zz_windows() {

@@ -119,16 +119,9 @@ done
 # has not the focus of: none of it reaches the game's connection, so none
 # is dropped when the game reads the keys again (a key or two in flight at
 # the pause may be).
-QT_QPA_PLATFORM=xcb "$ZZ_BUILD/tests/zz_key_probe" --other >"$ZZ_TMP/other" 2>"$ZZ_TMP/other.log" &
-zz_also_stop $! "$ZZ_TMP/other.log"
-for _ in $(seq 600); do
-    grep -q '^other ' "$ZZ_TMP/other" && break
-    sleep 0.05
-done
-other=$(sed -n 's/^other //p' "$ZZ_TMP/other")
-[ -n "$other" ] || zz_fail "no other window"
+zz_other_window
 typed() {
-    xdotool windowfocus --sync "$other"
+    xdotool windowfocus --sync "$ZZ_OTHER"
     xdotool type --delay 1 "$(printf 'zqsd%.0s' $(seq 250))"
 }
 dropped() { sed -n 's/.*keys: \([0-9]*\) key events from before.*/\1/p' "$log" | awk '{ n += $1 } END { print n + 0 }'; }

@@ -106,15 +106,8 @@ else
 fi
 
 # 4. Keys typed while another program's window is active are not seen.
-QT_QPA_PLATFORM=xcb "$probe" --other >"$ZZ_TMP/other" 2>"$ZZ_TMP/other.log" &
-zz_also_stop $! "$ZZ_TMP/other.log"
-for _ in $(seq 400); do
-    grep -q '^other ' "$ZZ_TMP/other" && break
-    sleep 0.05
-done
-other_wid=$(sed -n 's/^other //p' "$ZZ_TMP/other")
-[ -n "$other_wid" ] || zz_fail "no other window"
-xdotool windowfocus --sync "$other_wid"
+zz_other_window
+xdotool windowfocus --sync "$ZZ_OTHER"
 wait_active 0
 watch_start
 xdotool keydown Down sleep 0.2 keyup Down key s Escape
