@@ -440,6 +440,29 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
         EXPECT_EQ(round.Seen(1), "") << "the box's Escape, still held";
         EXPECT_EQ(round.Seen(2), "501-1000") << "Escape pressed again";
     }
+    {
+        SCOPED_TRACE("key events only (Wayland)");
+        Round round(1000, {}, Kind::RawEvents, vk::Escape);
+        round.keys.Use(nullptr, kScripted);
+        round.keys.Listen(true);
+        QWindow* window = round.window.Window()->windowHandle();
+        const auto send = [window](QEvent::Type type) {
+            QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &key);
+        };
+        round.Tick();
+        round.keys.Box(true);
+        send(QEvent::KeyPress);
+        round.keys.Box(false);
+        round.Tick();
+        send(QEvent::KeyRelease);
+        round.Tick();
+        send(QEvent::KeyPress);
+        round.Tick();
+        EXPECT_EQ(round.Seen(1), "") << "the box's Escape, still held";
+        EXPECT_EQ(round.Seen(2), "") << "the box's Escape, let go";
+        EXPECT_EQ(round.Seen(3), "1-1000") << "Escape pressed again";
+    }
 }
 
 // The whole round on the real services: Escape held as long as a person

@@ -240,6 +240,8 @@ void KeyState::Box(bool up)
         qCInfo(lcPlatform, up ? "keys: the round stands still under a box"
                               : "keys: the round reads the keys again");
     boxUp_ = up;
+    // What was typed under the box was the box's.
+    if (!up) ForgetPresses();
     UpdateListening();
 }
 
@@ -493,11 +495,11 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
         spent_[k] = false;
         return false;
     }
-    if (boxUp_) spent_[k] = true;
     // A press of a key held since its last press is a repeat, whether or
     // not it says so (the first repeats after a pause may not).
     if (eventDown_[k]) return false;
     eventDown_[k] = true;
+    if (boxUp_) spent_[k] = true;
     // A press a keymap poll saw down has been counted.
     if (live_ != Live::Keymap || !ledger_.Counted(i)) latched_[k] = true;
     return false;
