@@ -451,6 +451,11 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
             QCoreApplication::sendEvent(window, &key);
         };
         round.Tick();
+        round.keys.Box(true);  // Escape tapped in a box, then pressed to answer one
+        send(QEvent::KeyPress);
+        send(QEvent::KeyRelease);
+        round.keys.Box(false);
+        round.Tick();
         round.keys.Box(true);
         send(QEvent::KeyPress);
         round.keys.Box(false);
@@ -459,9 +464,10 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
         round.Tick();
         send(QEvent::KeyPress);
         round.Tick();
-        EXPECT_EQ(round.Seen(1), "") << "the box's Escape, still held";
-        EXPECT_EQ(round.Seen(2), "") << "the box's Escape, let go";
-        EXPECT_EQ(round.Seen(3), "1-1000") << "Escape pressed again";
+        EXPECT_EQ(round.Seen(1), "") << "Escape tapped in the box";
+        EXPECT_EQ(round.Seen(2), "") << "the box's Escape, still held";
+        EXPECT_EQ(round.Seen(3), "") << "the box's Escape, let go";
+        EXPECT_EQ(round.Seen(4), "1-1000") << "Escape pressed again";
     }
 }
 
