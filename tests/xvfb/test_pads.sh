@@ -56,6 +56,18 @@ tick=10000 # polls at the start speed
 #    tick, so that it turns the worm at the next tick's step as a key does
 #    (a wait that slept through it to the tick's end would leave it to the
 #    next tick); held until let go, and no other key.
+# Polls until <key> is no longer seen. A poll reads the keys at its own
+# moment, and the probe's polls run behind real time by as much as the
+# commands between them took (until the pace restarts its chain): an edge
+# that came after those moments is seen a few runs of polls later, never
+# lost. Fails when the key is still seen 10 s later.
+gone() {
+    local out until=$((SECONDS + 10))
+    while out=$(polls 1000) && [ "$(hits "$out" "$1")" -gt 0 ]; do
+        [ "$SECONDS" -le "$until" ] || zz_fail "$2: still seen 10 s after: $out"
+    done
+}
+
 padwatch_start
 send "pad down left"
 read -r at seen < <(press_seen Left "the controller's left")
@@ -66,8 +78,7 @@ echo "left: pressed at poll $at, seen at poll $seen: $out"
 only "$out" Left "the controller's left"
 [ $(((seen - 1) / tick)) -eq $(((at - 1) / tick)) ] ||
     zz_fail "left pressed in tick $(((at - 1) / tick + 1)), seen in tick $(((seen - 1) / tick + 1)) (polls $at and $seen)"
-out=$(polls 1000)
-[ "$(hits "$out" Left)" -eq 0 ] || zz_fail "left still seen once let go: $out"
+gone Left "left let go"
 
 # 2. A tap (down, a pump of the controllers' thread, up) is seen, by the
 #    polls that ran while it was down (a tap between two polls counting
@@ -79,8 +90,7 @@ press_seen Right "the controller's tapped right" >/dev/null
 out=$(watch_stop)
 echo "tap:  $out"
 only "$out" Right "the controller's tapped right"
-out=$(polls 1000)
-[ "$(hits "$out" Right)" -eq 0 ] || zz_fail "a tap still seen after it: $out"
+gone Right "a tap"
 
 # 3. Start is Escape, once per press, however long it is held: after a
 #    pump (the pause and "Reprendre") it is still down and pauses no more.
