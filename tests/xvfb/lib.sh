@@ -844,11 +844,14 @@ zz_open_turns() {
 # Up to `early` cells (6 by default) still in the old direction, with the
 # turn open beside them, are allowed before the turn shows: the tick under
 # way, the time of a look. Cells where a body or a wall stood in the way of
-# the turn do not count: the worm waits there for a free cell. A move in any other direction after the turn
-# fails; the end of the round returns 1. Sets ZZ_GRID to the last look.
+# the turn do not count: the worm waits there for a free cell. A move in
+# any other direction after the turn fails. A turn made whose way on then
+# closes (the next cell of the new line taken while the head waits) is a
+# turn made: it returns 0 and says so. The end of the round returns 1.
+# Sets ZZ_GRID to the last look.
 zz_expect_turn() {
     local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-6}
-    local moved=0 before=0 mx my along elapsed allowed
+    local moved=0 before=0 mx my along elapsed allowed hx hy ahead
     zz_head_start "$worm" "$what"
     zz_steer "$key"
     elapsed=$(((${EPOCHREALTIME//[!0-9]/} - ZZ_LOOK_AT) / 1000))
@@ -878,6 +881,20 @@ zz_expect_turn() {
             fi
         fi
         [ "$moved" -ge "$need" ] && return 0
+        # Turned, and the way on closed after the turn: a body or a wall
+        # now stands in the next cell of the new line, so the worm waits
+        # there. The turn was made; going on is no longer up to the keys.
+        if [ "$moved" -gt 0 ] && [ "$mx,$my" = 0,0 ]; then
+            read -r hx hy <<<"$ZZ_HEAD"
+            ahead=$(zz_cell_at $((hx + dx)) $((hy + dy)))
+            case $ahead in
+                . | F) ;;
+                *)
+                    zz_log "$what: worm $worm turned; the next cell on its new line ($((hx + dx)) $((hy + dy))) is taken ('$ahead'), so it waits at $ZZ_HEAD"
+                    return 0
+                    ;;
+            esac
+        fi
         sleep 0.03
     done
     zz_fail "$what: worm $worm did not turn (head at $ZZ_HEAD)"
