@@ -27,7 +27,8 @@ public:
     // Starts or stops listening. Raw key events are the whole desktop's
     // typing: they are asked for only while a round runs with the game
     // active. Starting sets `timeline` to the keys held now (a round trip,
-    // never inside the polls) and drops whatever came before.
+    // never inside the polls) and drops whatever came before. Stopping
+    // returns once the server sends no more of them.
     virtual void Listen(bool on, Timeline& timeline) = 0;
 
     // Takes in what has come, without waiting and without a round trip:

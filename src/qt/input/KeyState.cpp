@@ -189,7 +189,7 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
                source_->Fallback().c_str());
     }
     LogKeys();
-    UpdateListening();
+    UpdateListening(Change::Round);
 }
 
 KeyState::~KeyState()
@@ -242,12 +242,12 @@ void KeyState::Box(bool up)
     boxUp_ = up;
     // What was typed under the box was the box's.
     if (!up) ForgetPresses();
-    UpdateListening();
+    UpdateListening(Change::Round);
 }
 
 // Listens while a round's polls are on and a window of the game is
 // active; starting takes the keys held at that moment.
-void KeyState::UpdateListening()
+void KeyState::UpdateListening(Change change)
 {
     UpdatePads();
     const bool on = wanted_ && !boxUp_ && source_ && Active();
@@ -257,6 +257,12 @@ void KeyState::UpdateListening()
     fresh_ = false;
     throttle_.Renew();
     ForgetPresses();
+    // A start, a pause and a box say their own word. The focus says it
+    // here, once the server has started or stopped sending the keys: from
+    // "in the background" on, what is typed is another program's.
+    if (change == Change::Focus)
+        qCInfo(lcPlatform, on ? "keys: the game is in front again, the round reads the keys"
+                              : "keys: the game is in the background, the round stands still");
     if (lcPlatform().isInfoEnabled()) LogKeys();
 }
 
@@ -267,7 +273,7 @@ void KeyState::Listen(bool on)
     wanted_ = on;
     ForgetPresses();
     fresh_ = false;
-    UpdateListening();
+    UpdateListening(Change::Round);
 }
 
 // The server's keys as the poll at `at` reads them.
@@ -443,7 +449,7 @@ void KeyState::AfterPump()
     ledger_.Expire(clock_.now());
     // The focus may have come or gone in the pump, and a new keyboard
     // mapping is fetched here, never inside the polls.
-    UpdateListening();
+    UpdateListening(Change::Focus);
     if (listening_) source_->TakeMapChange();
     if (lcPlatform().isInfoEnabled()) LogKeys();
 }
@@ -474,11 +480,11 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
         Forget();
         active_ = false;
         activeKnown_ = true;
-        UpdateListening();
+        UpdateListening(Change::Focus);
         return false;
     }
     if (type == QEvent::ApplicationActivate) {
-        UpdateListening();
+        UpdateListening(Change::Focus);
         return false;
     }
     // A key event reaches the window first, then the focus widget and its

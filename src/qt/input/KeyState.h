@@ -143,7 +143,10 @@ private:
     bool Active();
     void Forget();
     void ForgetPresses();
-    void UpdateListening();
+    // What may have changed when listening is looked at again: the round's
+    // own state (a start, a pause, a box) or the focus.
+    enum class Change { Round, Focus };
+    void UpdateListening(Change change);
     void Refresh(Clock::time_point now);
     void Ask(Clock::time_point until);
     void TakeLive(Clock::time_point at);

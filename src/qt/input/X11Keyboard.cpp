@@ -270,8 +270,10 @@ void X11Keyboard::Listen(bool on, Timeline& timeline)
         m.asking = false;
     }
     if (!on) {
-        // What is already on its way is dropped at the next start, by age.
-        XFlush(m.display);
+        // Once this returns the server sends no more keys: what is already
+        // on its way is dropped at the next start, by age. One round trip,
+        // at a pause, a box or the focus leaving, never in the polls.
+        XSync(m.display, False);
         return;
     }
     // The layout may have changed meanwhile, and the keys held are the
