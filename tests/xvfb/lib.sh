@@ -372,6 +372,25 @@ zz_keys_to() {
 }
 zz_keys() { zz_keys_to "$ZZ_FORM1" "$@"; }
 
+# What a window manager does once a box has closed in the middle of a
+# round: Form1 gets the focus back (with no window manager it goes to the
+# root window, and the game reads no keys). Waits until the game says it
+# reads the keys again (its platform log must be on). Returns 1 when a box
+# showed meanwhile.
+zz_front() {
+    local log n until=$((SECONDS + 30))
+    log=$(zz_game_log)
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$ZZ_FORM1" ] && return 0
+    n=$(grep -c 'keys: the game is in front again' "$log" || true)
+    xdotool windowfocus --sync "$ZZ_FORM1"
+    while [ "$(grep -c 'keys: the game is in front again' "$log" || true)" = "$n" ]; do
+        [ -z "$(zz_boxes)" ] || return 1
+        [ "$SECONDS" -le "$until" ] ||
+            zz_fail "$1: the game did not say it reads the keys again 30 s after the focus came back"
+        sleep 0.02
+    done
+}
+
 # A quick key for steering: no wait for the focus event when Form1 has it.
 # A key given by its code goes through zz_key_code.
 zz_steer() {
