@@ -778,7 +778,20 @@ zz_abandon_round() {
 # Ends the program through the leaving dialog: a close request, Yes, the
 # farewell box; the process must end with status 0.
 zz_quit_yes() {
+    local until=$((SECONDS + 10)) boxes resent=
     zz_close_request "$ZZ_FORM1"
+    # A round that ended by itself just before the request: its box blocks
+    # the window, which then takes no close request. Once, the box is
+    # answered as a player would, and the window closed again.
+    while boxes=$(zz_boxes) && [ "$boxes" != 'Mauvais joueur !' ] && [ "$SECONDS" -le "$until" ]; do
+        if [ -n "$boxes" ] && [ -z "$resent" ] && ! grep -qx 'Mauvais joueur !' <<<"$boxes"; then
+            zz_log "the round's box came first ($(tr '\n' ' ' <<<"$boxes")): answered, and the window closed again"
+            zz_answer_all
+            zz_close_request "$ZZ_FORM1"
+            resent=1
+        fi
+        sleep 0.05
+    done
     zz_yes_and_exit
 }
 
@@ -802,19 +815,28 @@ zz_head() { zz_where "$ZZ_GRID" "$1" | sed -n 1p; }
 # it is not on the screen) into ZZ_HEAD; each zz_head_step looks again and
 # sets ZZ_WAS to the head before, ZZ_HEAD to the head now and ZZ_MX, ZZ_MY
 # to the cells it went between them (0 0 when it has not moved). A step
-# fails when the head is gone and returns 1 when a box showed: the end of
-# the round.
+# returns 1 when a box showed: the end of the round (a head gone is one
+# when its box follows; it fails when none does).
 ZZ_HEAD='' ZZ_WAS='' ZZ_MX=0 ZZ_MY=0
 zz_head_start() {
     ZZ_HEAD=$(zz_head "$1")
     [ -n "$ZZ_HEAD" ] || zz_fail "$2: worm $1 has no head on the screen"
 }
 zz_head_step() {
-    local worm=$1 what=$2 cur c r pc pr
+    local worm=$1 what=$2 cur c r pc pr until
     zz_look
     [ "$ZZ_LOOK_BOXES" = 0 ] || return 1  # the round ended under us
     cur=$(zz_head "$worm")
-    [ -n "$cur" ] || zz_fail "$what: worm $worm's head is gone"
+    if [ -z "$cur" ]; then
+        # A worm whose last cell went ends the round: its box may come a
+        # moment after the look.
+        until=$((SECONDS + 5))
+        while [ "$SECONDS" -le "$until" ]; do
+            [ -z "$(zz_boxes)" ] || return 1
+            sleep 0.05
+        done
+        zz_fail "$what: worm $worm's head is gone, and no box showed in 5 s"
+    fi
     ZZ_WAS=$ZZ_HEAD
     read -r pc pr <<<"$ZZ_WAS"
     read -r c r <<<"$cur"
