@@ -4,9 +4,12 @@
 // again (a pause, a box) reads the keys as they are. No real time passes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <bitset>
@@ -471,6 +474,43 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
     }
 }
 
+// Shows a main window, waits until it is active, then handles what the
+// window before left behind: the round must not lose its focus (and the
+// keys with it) to a late event of an earlier window.
+bool ShowSettled(Form1Window& form)
+{
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return form.isActiveWindow();
+}
+
+// A round whose keys are not seen runs until a worm dies and its box waits
+// for a player. This answers any box that comes up, as a failure that
+// names it, so that the test fails instead of hanging.
+class BoxGuard {
+public:
+    BoxGuard()
+    {
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a box came up in the round: \""
+                              << box->windowTitle().toStdString() << "\" "
+                              << box->text().toStdString()
+                              << " (the round did not see the keys meant to stop it)";
+                box->done(0);
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
 // The whole round on the real services: Escape held as long as a person
 // holds it pauses the round once, and one "Reprendre" goes on until the
 // next Escape, the scripted one that stops the test.
@@ -481,9 +521,8 @@ TEST(RoundWaits, OneReprendreResumesTheRoundAfterEscapeHeldAsAPersonHoldsIt)
             SCOPED_TRACE(std::string(kind == Kind::RawEvents ? "raw events" : "keymap queries") +
                          ", Escape held " + std::to_string(hold.count()) + " ms");
             Form1Window form;
-            form.show();
-            form.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            ASSERT_TRUE(ShowSettled(form));
+            const BoxGuard guard;
             QtWindowServices& ws = form.services();
             Game& game = form.game();
             ws.SetValue(Ctl::Option2, 1);  // two players, "Sans murs": nobody dies soon
