@@ -252,5 +252,77 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Acht Schlangen, nur eine überlebt — ein Spiel von Verdalon</translation>
     </message>
+    <message>
+        <source>&amp;Touches…</source>
+        <translation>&amp;Tasten…</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches %1,%2,%3 et %4</source>
+        <translation>Grün spielt mit %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Le bleu a les touches %1,%2,%3 et %4</source>
+        <translation>Blau spielt mit %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Le bleu</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Le vert</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Touches</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Par défaut</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
+        <translation>Klick auf eine Richtung und drück dann ihre Taste. Esc pausiert immer.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
+        <translation>Eingabe und Esc bedienen dieses Fenster. Wähl eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
+        <translation>Umschalt, Strg oder Alt allein geht nicht. Wähl eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
+        <translation>Diese Taste tippt auf dieser Tastatur nichts. Wähl eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
+        <translation>Drück die neue Taste für: %1, %2. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
+        <translation>%1 war schon belegt (%2, %3): Die beiden Tasten sind getauscht.</translation>
+    </message>
 </context>
 </TS>

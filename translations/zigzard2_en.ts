@@ -253,5 +253,77 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Up to eight snakes, only one survivor — a game by Verdalon</translation>
     </message>
+    <message>
+        <source>&amp;Touches…</source>
+        <translation>&amp;Keys…</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches %1,%2,%3 et %4</source>
+        <translation>Green uses %1, %2, %3 and %4</translation>
+    </message>
+    <message>
+        <source>Le bleu a les touches %1,%2,%3 et %4</source>
+        <translation>Blue uses %1, %2, %3 and %4</translation>
+    </message>
+    <message>
+        <source>Le bleu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Le vert</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Touches</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Par défaut</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
+        <translation>Click a direction, then press its key. Escape always pauses.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
+        <translation>Return and Escape work this window. Choose another key.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
+        <translation>A modifier key alone cannot steer. Choose another key.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
+        <translation>This key types nothing on this keyboard. Choose another key.</translation>
+    </message>
+    <message>
+        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
+        <translation>Press the new key for: %1, %2. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
+        <translation>%1 was already in use (%2, %3): the two keys are swapped.</translation>
+    </message>
 </context>
 </TS>

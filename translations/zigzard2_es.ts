@@ -253,5 +253,77 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Ocho serpientes, solo una sobrevive — un juego de Verdalon</translation>
     </message>
+    <message>
+        <source>&amp;Touches…</source>
+        <translation>&amp;Teclas…</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches %1,%2,%3 et %4</source>
+        <translation>El verde usa %1, %2, %3 y %4</translation>
+    </message>
+    <message>
+        <source>Le bleu a les touches %1,%2,%3 et %4</source>
+        <translation>El azul usa %1, %2, %3 y %4</translation>
+    </message>
+    <message>
+        <source>Le bleu</source>
+        <translation>El azul</translation>
+    </message>
+    <message>
+        <source>Le vert</source>
+        <translation>El verde</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Touches</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Par défaut</source>
+        <translation>Por defecto</translation>
+    </message>
+    <message>
+        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
+        <translation>Haz clic en una dirección y pulsa su tecla. Esc siempre pausa.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
+        <translation>Intro y Esc manejan esta ventana. Elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
+        <translation>Una tecla modificadora sola no sirve. Elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
+        <translation>Esta tecla no escribe nada en este teclado. Elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
+        <translation>Pulsa la nueva tecla para: %1, %2. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
+        <translation>%1 ya estaba en uso (%2, %3): las dos teclas se han intercambiado.</translation>
+    </message>
 </context>
 </TS>

@@ -254,5 +254,77 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Fino a otto serpenti, un solo superstite — un gioco di Verdalon</translation>
     </message>
+    <message>
+        <source>&amp;Touches…</source>
+        <translation>&amp;Tasti…</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches %1,%2,%3 et %4</source>
+        <translation>Il verde usa %1, %2, %3 e %4</translation>
+    </message>
+    <message>
+        <source>Le bleu a les touches %1,%2,%3 et %4</source>
+        <translation>Il blu usa %1, %2, %3 e %4</translation>
+    </message>
+    <message>
+        <source>Le bleu</source>
+        <translation>Il blu</translation>
+    </message>
+    <message>
+        <source>Le vert</source>
+        <translation>Il verde</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Touches</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Par défaut</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
+        <translation>Clicca su una direzione, poi premi il suo tasto. Esc mette sempre in pausa.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
+        <translation>Invio ed Esc servono a questa finestra. Scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
+        <translation>Un tasto modificatore da solo non va bene. Scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
+        <translation>Questo tasto non scrive niente su questa tastiera. Scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
+        <translation>Premi il nuovo tasto per: %1, %2. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
+        <translation>%1 era già in uso (%2, %3): i due tasti sono stati scambiati.</translation>
+    </message>
 </context>
 </TS>

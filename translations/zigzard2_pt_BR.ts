@@ -253,5 +253,77 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Até oito cobras, só uma sobrevive — um jogo de Verdalon</translation>
     </message>
+    <message>
+        <source>&amp;Touches…</source>
+        <translation>&amp;Teclas…</translation>
+    </message>
+    <message>
+        <source>Le vert a les touches %1,%2,%3 et %4</source>
+        <translation>O verde usa %1, %2, %3 e %4</translation>
+    </message>
+    <message>
+        <source>Le bleu a les touches %1,%2,%3 et %4</source>
+        <translation>O azul usa %1, %2, %3 e %4</translation>
+    </message>
+    <message>
+        <source>Le bleu</source>
+        <translation>O azul</translation>
+    </message>
+    <message>
+        <source>Le vert</source>
+        <translation>O verde</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Touches</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Par défaut</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
+        <translation>Clique numa direção e aperte a tecla dela. Esc sempre pausa.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
+        <translation>Enter e Esc controlam esta janela. Escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
+        <translation>Uma tecla modificadora sozinha não serve. Escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
+        <translation>Essa tecla não digita nada neste teclado. Escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
+        <translation>Aperte a nova tecla para: %1, %2. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
+        <translation>%1 já estava em uso (%2, %3): as duas teclas foram trocadas.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "qt/CaptionLabel.h"
+#include "qt/KeyNames.h"
+#include "qt/KeySettings.h"
+#include "qt/KeysDialog.h"
 #include "qt/Language.h"
 #include "qt/QtWindowServices.h"
 #include "qt/SessionEnd.h"
@@ -81,6 +84,13 @@ Form1Window::Form1Window(QWidget* parent)
 
     game_ = std::make_unique<Game>(*services_);
     game_->Form_Load();
+
+    // The players' keys, and the captions that name them as the keyboard
+    // shows them, again whenever the layout changes.
+    KeyState& keys = services_->Keys();
+    keys.SetPlaces(LoadKeyPlaces());
+    keys.OnNamesChanged([this] { NameKeys(); });
+    NameKeys();
 
     // The session manager waits for the answer: a direct call.
     connect(
@@ -199,6 +209,37 @@ void Form1Window::BuildMenus()
             game_->Click(c);
         });
     }
+    // The keys dialog, in "Partie" before "Quitter": like the menu, only
+    // when no round runs.
+    auto* keysItem = new QAction(QCoreApplication::translate("zz", "&Touches…"), this);
+    keysItem->setObjectName(QStringLiteral("mnukeys"));
+    menus[static_cast<std::size_t>(Ctl::mnupartie)]->insertAction(services_->Action(Ctl::mnuquit),
+                                                                  keysItem);
+    connect(keysItem, &QAction::triggered, this, &Form1Window::ShowKeys);
+}
+
+void Form1Window::NameKeys()
+{
+    const KeyState& keys = services_->Keys();
+    if (auto* green = qobject_cast<QLabel*>(services_->Widget(Ctl::Label5)))
+        green->setText(GreenKeysCaption(keys));
+    if (auto* blue = qobject_cast<QLabel*>(services_->Widget(Ctl::Label6)))
+        blue->setText(BlueKeysCaption(keys));
+    if (keysDialog_) keysDialog_->Rename();
+}
+
+void Form1Window::ShowKeys()
+{
+    if ((keysDialog_ && keysDialog_->isVisible()) || services_->Keys().Listening()) return;
+    keysDialog_ = new KeysDialog(services_->Keys(), this);
+    keysDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(keysDialog_, &QDialog::accepted, this, [this] {
+        const KeyPlaces chosen = keysDialog_->Chosen();
+        if (chosen == services_->Keys().Places()) return;
+        services_->Keys().SetPlaces(chosen);
+        SaveKeyPlaces(chosen);
+    });
+    keysDialog_->open();
 }
 
 void Form1Window::FitFont()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "core/Game.h"
@@ -10,6 +11,7 @@
 namespace zz {
 
 class QtWindowServices;
+class KeysDialog;
 
 class Form1Window : public QMainWindow {
     Q_OBJECT
@@ -29,11 +31,16 @@ private:
     void BuildControls();
     void BuildMenus();
     void FitFont();
+    // The captions naming the worms' keys, and the keys dialog's names.
+    void NameKeys();
+    // Opens the keys dialog (not while a round runs).
+    void ShowKeys();
 
     std::unique_ptr<QtWindowServices> services_;
     std::unique_ptr<Game> game_;
     bool placed_ = false;
     QStyle* compactStyle_ = nullptr;
+    QPointer<KeysDialog> keysDialog_;
 };
 
 }  // namespace zz

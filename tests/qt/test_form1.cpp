@@ -331,6 +331,7 @@ TEST_F(Form1Test, MenuTreeInDisplayOrderWithAccessKeysAndCheckMarks)
         "&Partie",
         " &Nouvelle Partie",
         " &Règles",
+        " &Touches…",
         " &Quitter",
         "&Terrain",
         " *Sans murs",

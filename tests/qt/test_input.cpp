@@ -59,7 +59,7 @@ public:
     {
         std::sort(script_.begin(), script_.end(),
                   [](const Edge& a, const Edge& b) { return a.at < b.at; });
-        for (int vk : kGameKeys) codes_.push_back({UsKeycode(vk)});
+        for (int vk : kGameKeys) codes_.push_back({DefaultPlace(vk)});
     }
 
     std::chrono::nanoseconds lateWake{0};
@@ -83,7 +83,7 @@ public:
             if (!listening_)
                 sentWhileDeaf.push_back(e);
             else if (kind_ == Kind::RawEvents)
-                timeline.Arrive({now, UsKeycode(e.vk), e.down});
+                timeline.Arrive({now, DefaultPlace(e.vk), e.down});
         }
     }
     bool Wait(TimePoint until) override
@@ -99,6 +99,7 @@ public:
         return true;
     }
     bool TakeMapChange() override { return false; }
+    void SetPlaces(const KeyPlaces&) override {}
     const std::vector<std::vector<int>>& Codes() const override { return codes_; }
     int IndexOfKeycode(int keycode) const override
     {
@@ -116,7 +117,7 @@ private:
     {
         std::bitset<Timeline::kCodes> held;
         for (const Edge& e : script_)
-            if (e.at <= t) held[static_cast<std::size_t>(UsKeycode(e.vk))] = e.down;
+            if (e.at <= t) held[static_cast<std::size_t>(DefaultPlace(e.vk))] = e.down;
         while (next_ < script_.size() && script_[next_].at <= t) ++next_;
         return held;
     }

@@ -1,15 +1,18 @@
-// The platform layer's choices, as pure functions: which keys are Q, Z, D
-// and S in a keyboard layout (the X11 keymap feeds it the server's mapping;
-// tests/xvfb/test_layouts.sh presses the keys for real), and which Qt
-// platform the game asks for in a desktop's environment.
+// The platform layer's choices, as pure functions: which keys are the
+// game's in a keyboard layout and what the layout calls them (the X11
+// keymap feeds it the server's mapping; tests/xvfb/test_layouts.sh presses
+// the keys for real), the chosen keys as the settings keep them, and which
+// Qt platform the game asks for in a desktop's environment.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "qt/AppSetup.h"
 #include "qt/input/KeyLayout.h"
+#include "qt/input/KeyPlaces.h"
 #include "qt/input/KeyState.h"
 
 using namespace zz;
@@ -57,63 +60,157 @@ KeyboardLayout Layout(std::initializer_list<Group> groups)
     return layout;
 }
 
-TEST(KeyLayout, QZDSAreTheKeysThatTypeThemInTheActiveGroup)
+// The codes each game key reads, by its virtual-key code.
+std::vector<int> CodesOf(const std::vector<std::vector<int>>& keys, int vkCode)
 {
-    using Codes = std::vector<int>;
-    struct Case {
+    for (std::size_t i = 0; i < kGameKeys.size(); ++i)
+        if (kGameKeys[i] == vkCode) return keys[i];
+    return {-1};
+}
+
+TEST(KeyLayout, TheWaysArePlacesWhateverTheLayoutTypesThere)
+{
+    const struct {
         const char* name;
         KeyboardLayout layout;
         int group;
-        Codes q, z, d, s;
+    } kCases[] = {
+        {"us", Layout({kUs}), 0},
+        {"fr: AZERTY", Layout({kFr}), 0},
+        {"de: QWERTZ", Layout({kDe}), 0},
+        {"dvorak", Layout({kDvorak}), 0},
+        {"us,fr with French active", Layout({kUs, kFr}), 1},
+        {"us,ru with Russian active", Layout({kUs, kCyrillic}), 1},
+        {"ru alone", Layout({kCyrillic}), 0},
+        {"a keyboard with no symbols", KeyboardLayout{}, 0},
     };
-    const Case kCases[] = {
-        {"us", Layout({kUs}), 0, {24}, {52}, {40}, {39}},
-        {"fr: AZERTY", Layout({kFr}), 0, {38}, {25}, {40}, {39}},
-        {"de: QWERTZ", Layout({kDe}), 0, {24}, {29}, {40}, {39}},
-        {"dvorak", Layout({kDvorak}), 0, {53}, {61}, {43}, {47}},
-        {"us,fr with French active", Layout({kUs, kFr}), 1, {38}, {25}, {40}, {39}},
-        {"us,fr with US active", Layout({kUs, kFr}), 0, {24}, {52}, {40}, {39}},
-        {"a group past the keys' own wraps round", Layout({kUs, kFr}), 2, {24}, {52}, {40}, {39}},
-        // No Latin letters in the active group: the setting's Latin layout.
-        {"us,ru with Russian active", Layout({kUs, kCyrillic}), 1, {24}, {52}, {40}, {39}},
-        {"fr,ru with Russian active", Layout({kFr, kCyrillic}), 1, {38}, {25}, {40}, {39}},
-        {"ru,de with Russian active", Layout({kCyrillic, kDe}), 0, {24}, {29}, {40}, {39}},
-        // None at all: the US places.
-        {"ru alone", Layout({kCyrillic}), 0, {24}, {52}, {40}, {39}},
-        {"a keyboard with no symbols", KeyboardLayout{}, 0, {24}, {52}, {40}, {39}},
-        // A key is never two game keys: Z holds the US Q place, Q has none.
-        {"a layout without Q", Layout({kNoQ}), 0, {}, {24}, {40}, {39}},
-    };
-    for (const Case& c : kCases) {
+    for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        const auto keys = ResolveGameKeys(c.layout, c.group, kGameKeys);
+        const auto keys = ResolveGameKeys(c.layout, c.group, kGameKeys, KeyPlaces::Defaults());
         ASSERT_EQ(keys.size(), kGameKeys.size());
-        const auto of = [&](int vkCode) {
-            for (std::size_t i = 0; i < kGameKeys.size(); ++i)
-                if (kGameKeys[i] == vkCode) return keys[i];
-            return Codes{-1};
-        };
-        EXPECT_EQ(of(vk::Q), c.q);
-        EXPECT_EQ(of(vk::Z), c.z);
-        EXPECT_EQ(of(vk::D), c.d);
-        EXPECT_EQ(of(vk::S), c.s);
-        // Escape and the arrows stay where they are.
-        EXPECT_EQ(of(vk::Escape), Codes{9});
-        EXPECT_EQ(of(vk::Left), Codes{113});
-        EXPECT_EQ(of(vk::Up), Codes{111});
-        EXPECT_EQ(of(vk::Right), Codes{114});
-        EXPECT_EQ(of(vk::Down), Codes{116});
+        // Green: the cross where AZERTY has Z, Q, S and D.
+        EXPECT_EQ(CodesOf(keys, vk::Z), std::vector<int>{25});
+        EXPECT_EQ(CodesOf(keys, vk::Q), std::vector<int>{38});
+        EXPECT_EQ(CodesOf(keys, vk::S), std::vector<int>{39});
+        EXPECT_EQ(CodesOf(keys, vk::D), std::vector<int>{40});
+        EXPECT_EQ(CodesOf(keys, vk::Escape), std::vector<int>{9});
+        EXPECT_EQ(CodesOf(keys, vk::Left), std::vector<int>{113});
+        EXPECT_EQ(CodesOf(keys, vk::Up), std::vector<int>{111});
+        EXPECT_EQ(CodesOf(keys, vk::Right), std::vector<int>{114});
+        EXPECT_EQ(CodesOf(keys, vk::Down), std::vector<int>{116});
     }
 }
 
-TEST(KeyLayout, AKeyTypingALetterInEitherCaseOrTwiceCounts)
+TEST(KeyLayout, EscapeIsWhatTypesItSaveAPlaceInUse)
 {
     KeyboardLayout layout = Layout({kUs});
-    layout.keys[24].groups[0] = {'Q', 0};   // a keymap that lists only the capital
-    layout.keys[94].groups = {{'z', 'Z'}};  // a second Z (the ISO key by the left Shift)
-    const auto keys = ResolveGameKeys(layout, 0, std::vector<int>{vk::Q, vk::Z});
-    EXPECT_EQ(keys[0], std::vector<int>{24});
-    EXPECT_EQ(keys[1], (std::vector<int>{52, 94}));
+    layout.keys[66].groups = {{0xff1b, 0}};  // Caps Lock made a second Escape
+    KeyPlaces places = KeyPlaces::Defaults();
+    EXPECT_EQ(CodesOf(ResolveGameKeys(layout, 0, kGameKeys, places), vk::Escape),
+              (std::vector<int>{9, 66}));
+    places.Set(Player::Green, Way::Up, 66);  // a player's chosen key there
+    const auto keys = ResolveGameKeys(layout, 0, kGameKeys, places);
+    EXPECT_EQ(CodesOf(keys, vk::Escape), std::vector<int>{9});
+    EXPECT_EQ(CodesOf(keys, vk::Z), std::vector<int>{66});
+    // A layout with no Escape at all: its usual place.
+    EXPECT_EQ(CodesOf(ResolveGameKeys(KeyboardLayout{}, 0, kGameKeys, places), vk::Escape),
+              std::vector<int>{9});
+}
+
+TEST(KeyLayout, APlaceIsNamedByTheLetterTheLayoutTypesThereInLatin)
+{
+    const struct {
+        const char* name;
+        KeyboardLayout layout;
+        int group;
+        std::string up, left, down, right;  // the green worm's, as named
+    } kCases[] = {
+        {"us", Layout({kUs}), 0, "w", "a", "s", "d"},
+        {"fr", Layout({kFr}), 0, "z", "q", "s", "d"},
+        {"de", Layout({kDe}), 0, "w", "a", "s", "d"},
+        {"dvorak", Layout({kDvorak}), 0, ",", "a", "o", "e"},
+        {"us,fr with French active", Layout({kUs, kFr}), 1, "z", "q", "s", "d"},
+        {"us,fr with US active", Layout({kUs, kFr}), 0, "w", "a", "s", "d"},
+        // No Latin letters in the active group: the setting's Latin layout ...
+        {"fr,ru with Russian active", Layout({kFr, kCyrillic}), 1, "z", "q", "s", "d"},
+        {"ru,de with Russian active", Layout({kCyrillic, kDe}), 0, "w", "a", "s", "d"},
+        // ... else a US keyboard's letters.
+        {"ru alone", Layout({kCyrillic}), 0, "w", "a", "s", "d"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto name = [&](int code) {
+            return std::string(1, static_cast<char>(NameSymbol(c.layout, c.group, code)));
+        };
+        EXPECT_EQ(name(25), c.up);
+        EXPECT_EQ(name(38), c.left);
+        EXPECT_EQ(name(39), c.down);
+        EXPECT_EQ(name(40), c.right);
+    }
+    EXPECT_EQ(NameSymbol(KeyboardLayout{}, 0, 25), 0u) << "nothing there, nothing to name";
+    EXPECT_EQ(NameSymbol(Layout({kUs}), 0, 113), 0xff51u) << "the arrow is its own name";
+}
+
+TEST(KeyPlaces, ABindingTakenElsewhereIsSwappedNeverHeldTwice)
+{
+    KeyPlaces places = KeyPlaces::Defaults();
+    // Green's up onto blue's Up arrow: blue's up takes green's old place.
+    const auto swapped = places.Bind(Player::Green, Way::Up, 111);
+    ASSERT_TRUE(swapped.has_value());
+    EXPECT_EQ(swapped->first, Player::Blue);
+    EXPECT_EQ(swapped->second, Way::Up);
+    EXPECT_EQ(places.At(Player::Green, Way::Up), 111);
+    EXPECT_EQ(places.At(Player::Blue, Way::Up), 25);
+    // A free place: nothing swapped.
+    EXPECT_FALSE(places.Bind(Player::Blue, Way::Left, 80).has_value());
+    EXPECT_EQ(places.At(Player::Blue, Way::Left), 80);
+    // Bound to its own place again: nothing moves.
+    EXPECT_FALSE(places.Bind(Player::Blue, Way::Left, 80).has_value());
+}
+
+TEST(KeyPlaces, SettingsAreReadForWhatTheyCanGiveAndTheRestIsDefault)
+{
+    using Text = std::array<std::optional<std::string>, 8>;
+    const KeyPlaces d = KeyPlaces::Defaults();
+    const auto slot = [](Player p, Way w) { return KeyPlaces::Slot(p, w); };
+    const auto with = [&](std::initializer_list<std::pair<std::size_t, const char*>> entries) {
+        Text t;
+        for (auto [i, v] : entries) t[i] = v;
+        return t;
+    };
+    KeyPlaces chosen = d;
+    chosen.Set(Player::Green, Way::Up, 80);
+    KeyPlaces swapped = d;
+    swapped.Set(Player::Green, Way::Up, 111);
+    swapped.Set(Player::Blue, Way::Up, 25);
+    const struct {
+        const char* name;
+        Text text;
+        KeyPlaces want;
+        std::size_t problems;
+    } kCases[] = {
+        {"nothing kept", Text{}, d, 0},
+        {"one chosen key", with({{slot(Player::Green, Way::Up), "80"}}), chosen, 0},
+        {"a swap kept whole",
+         with({{slot(Player::Green, Way::Up), "111"}, {slot(Player::Blue, Way::Up), "25"}}),
+         swapped, 0},
+        {"empty", with({{slot(Player::Green, Way::Up), ""}}), d, 1},
+        {"nonsense", with({{slot(Player::Green, Way::Up), "W"}}), d, 1},
+        {"a number then more", with({{slot(Player::Green, Way::Up), "80x"}}), d, 1},
+        {"below the key codes", with({{slot(Player::Green, Way::Up), "7"}}), d, 1},
+        {"past the key codes", with({{slot(Player::Green, Way::Up), "256"}}), d, 1},
+        {"negative", with({{slot(Player::Green, Way::Up), "-25"}}), d, 1},
+        {"huge", with({{slot(Player::Green, Way::Up), "99999999999999999999"}}), d, 1},
+        {"one key bound twice",
+         with({{slot(Player::Green, Way::Up), "80"}, {slot(Player::Blue, Way::Down), "80"}}), d, 1},
+        {"a chosen key on another's default", with({{slot(Player::Green, Way::Up), "111"}}), d, 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> problems;
+        EXPECT_EQ(ReadPlaces(c.text, problems), c.want);
+        EXPECT_EQ(problems.size(), c.problems);
+    }
 }
 
 TEST(KeyLayout, OutOfRangeGroupsFollowTheKeysOwnRule)

@@ -192,7 +192,7 @@ TEST_F(KeysTest, HeldKeyIsSeenByEveryPollATapByOneAndARepeatByNone)
     EXPECT_TRUE(Poll().empty());
 }
 
-TEST_F(KeysTest, WithoutAKeymapALetterOfAnotherScriptIsTheGameLetterAtItsUsPlace)
+TEST_F(KeysTest, WithoutAKeymapAKeyIsItsPlaceWhateverItTypes)
 {
     // On Wayland a key event carries the layout's letter and the key's code.
     struct Case {
@@ -203,14 +203,16 @@ TEST_F(KeysTest, WithoutAKeymapALetterOfAnotherScriptIsTheGameLetterAtItsUsPlace
         std::vector<int> hit;
     };
     const Case kCases[] = {
-        {"Cyrillic short i at the US Q place", 0x419, 24, u"\u0439", {vk::Q}},
-        {"Cyrillic ya at the US Z place", 0x42f, 52, u"\u044f", {vk::Z}},
-        {"Greek delta at the US D place", 0x394, 40, u"\u03b4", {vk::D}},
-        {"Cyrillic yeru at the US S place", 0x42b, 39, u"\u044b", {vk::S}},
-        // Not the game's: another place, a Latin letter, no letter, no code.
-        {"Cyrillic tse at the US W place", 0x426, 25, u"\u0446", {}},
-        {"AZERTY's A at the US Q place", Qt::Key_A, 24, u"a", {}},
-        {"Dvorak's apostrophe at the US Q place", Qt::Key_Apostrophe, 24, u"'", {}},
+        {"QWERTY's W at AZERTY's Z place", Qt::Key_W, 25, u"w", {vk::Z}},
+        {"QWERTY's A at AZERTY's Q place", Qt::Key_A, 38, u"a", {vk::Q}},
+        {"Cyrillic ve at the S place", 0x412, 39, u"\u0432", {vk::S}},
+        {"Greek delta at the D place", 0x394, 40, u"\u03b4", {vk::D}},
+        // Not the game's: the letters of its keys typed at other places.
+        {"QWERTY's Z by the left Shift", Qt::Key_Z, 52, u"z", {}},
+        {"QWERTY's Q above A", Qt::Key_Q, 24, u"q", {}},
+        // No place told (a synthetic event): the letter where AZERTY has it.
+        {"a Z with no key code", Qt::Key_Z, 0, u"z", {vk::Z}},
+        {"a W with no key code", Qt::Key_W, 0, u"w", {}},
         {"a Cyrillic letter with no key code", 0x419, 0, u"\u0439", {}},
     };
     for (const Case& c : kCases) {

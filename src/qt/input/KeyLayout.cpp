@@ -117,53 +117,68 @@ const char* GameKeyName(int vkCode)
     }
 }
 
-int UsKeycode(int vkCode)
+int DefaultPlace(int vkCode)
 {
-    switch (vkCode) {
-        case vk::Escape:
-            return 9;
-        case vk::Left:
-            return 113;
-        case vk::Up:
-            return 111;
-        case vk::Right:
-            return 114;
-        case vk::Down:
-            return 116;
-        case vk::D:
-            return 40;
-        case vk::Q:
-            return 24;
-        case vk::S:
-            return 39;
-        case vk::Z:
-            return 52;
-        default:
-            return 0;
-    }
+    if (vkCode == vk::Escape) return place::Escape;
+    return KeyPlaces::Defaults().OfGameKey(vkCode);
 }
 
 std::vector<std::vector<int>> ResolveGameKeys(const KeyboardLayout& layout, int group,
-                                              std::span<const int> vkCodes)
+                                              std::span<const int> vkCodes, const KeyPlaces& places)
 {
     std::vector<std::vector<int>> keys(vkCodes.size());
-    // First what the active group types: those keys are the player's.
+    // The ways first: a place is the player's whatever it types.
     for (std::size_t i = 0; i < vkCodes.size(); ++i)
-        if (const Keysym sym = GameKeysym(vkCodes[i])) keys[i] = KeysTyping(layout, group, sym);
-    // Then a place for every key still missing, never one already in use.
+        if (const int code = places.OfGameKey(vkCodes[i])) keys[i] = {code};
+    // Then the keys that go by what they type, never a place in use.
     const int groups = GroupCount(layout);
     for (std::size_t i = 0; i < vkCodes.size(); ++i) {
         const Keysym sym = GameKeysym(vkCodes[i]);
         if (!keys[i].empty() || sym == 0) continue;
+        for (int code : KeysTyping(layout, group, sym))
+            if (!Taken(keys, code)) keys[i].push_back(code);
         for (int g = 0; g < groups && keys[i].empty(); ++g) {
             if (g == group) continue;
             for (int code : KeysTyping(layout, g, sym))
                 if (!Taken(keys, code)) keys[i].push_back(code);
         }
-        const int us = UsKeycode(vkCodes[i]);
-        if (keys[i].empty() && !Taken(keys, us)) keys[i].push_back(us);
+        const int usual = DefaultPlace(vkCodes[i]);
+        if (keys[i].empty() && !Taken(keys, usual)) keys[i].push_back(usual);
     }
     return keys;
+}
+
+bool IsNonLatinLetter(Keysym sym)
+{
+    // Katakana, Arabic, Cyrillic, Greek, ... Hebrew, Thai, Korean: the legacy
+    // keysym pages; past Latin's blocks in the Unicode keysyms.
+    if (sym >= 0x4a1 && sym <= 0xeff) return true;
+    return sym >= 0x1000370 && sym <= 0x110ffff;
+}
+
+namespace {
+bool IsLatinLetter(Keysym sym)
+{
+    if ((sym >= 'a' && sym <= 'z') || (sym >= 'A' && sym <= 'Z')) return true;
+    if (sym >= 0xc0 && sym <= 0xff && sym != 0xd7 && sym != 0xf7) return true;  // Latin-1
+    if (sym >= 0x1a1 && sym <= 0x3fe) return true;                              // Latin-2 to 4
+    return sym >= 0x1000100 && sym <= 0x100024f;                                // Latin Extended
+}
+}  // namespace
+
+Keysym NameSymbol(const KeyboardLayout& layout, int group, int keycode)
+{
+    if (keycode <= 0 || keycode >= KeyboardLayout::kKeyCodes) return 0;
+    const KeySymbols& key = layout.keys[static_cast<std::size_t>(keycode)];
+    const Keysym here = key.Plain(group);
+    if (!IsNonLatinLetter(here)) return here;
+    const int groups = GroupCount(layout);
+    for (int g = 0; g < groups; ++g) {
+        const Keysym there = key.Plain(g);
+        if (g != group && IsLatinLetter(there)) return there;
+    }
+    if (const char us = UsLetterAt(keycode)) return static_cast<Keysym>(us);
+    return here;
 }
 
 }  // namespace zz

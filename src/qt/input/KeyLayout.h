@@ -1,15 +1,18 @@
-// Which keys of the keyboard are the game's keys in the layout active now:
-// Q, Z, D and S are the keys that type those letters, wherever the layout
-// puts them (AZERTY, QWERTZ, the second layout of a two-layout setting).
-// A layout without Latin letters (Cyrillic, Greek...) takes them from the
-// setting's Latin layout, or from their places on a US keyboard, as the
-// desktop the game comes from does. Pure: the X11 keymap feeds it.
+// Which keys of the keyboard are the game's keys in the layout active now,
+// and what the layout calls them. The eight ways are places (KeyPlaces.h)
+// whatever the layout types there; Escape is the key that types it. A
+// place is named by the letter the active layout types there; a layout
+// without Latin letters (Cyrillic, Greek...) names it as the setting's
+// Latin layout does, or as a US keyboard does. Pure: the X11 keymap feeds
+// it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "qt/input/KeyPlaces.h"
 
 namespace zz {
 
@@ -34,16 +37,25 @@ struct KeyboardLayout {
 };
 
 // For each game key of `vkCodes`, in order, the key codes that count as it
-// when `group` is the active group. A game key the active group does not
-// type is found in the setting's other groups, the first that types it,
-// else at its US place; a key that already is another game key is never
-// taken twice, so keys the game does not use stay out of it.
+// when `group` is the active group: its place for the eight ways, the keys
+// typing Escape in that group for the pause (else in another group, else
+// at its usual place), never one that already is a way.
 std::vector<std::vector<int>> ResolveGameKeys(const KeyboardLayout& layout, int group,
-                                              std::span<const int> vkCodes);
+                                              std::span<const int> vkCodes,
+                                              const KeyPlaces& places);
 
-// The key code of a game key at its place on a US keyboard (evdev key
-// codes, as X and Wayland number them), or 0 when it is not a game key.
-int UsKeycode(int vkCode);
+// The key code of a game key at its default place (X key codes), or 0 when
+// it is not a game key.
+int DefaultPlace(int vkCode);
+
+// What to call the key at `keycode` in `group`: the plain symbol there; a
+// letter of another script gives way to the letter the setting's first
+// Latin group types there, else the US letter at that place. 0 when the
+// layout has nothing there.
+Keysym NameSymbol(const KeyboardLayout& layout, int group, int keycode);
+
+// Whether a keysym is a letter of a script other than Latin.
+bool IsNonLatinLetter(Keysym sym);
 
 // A game key's name for the log: "Left", "Escape", "Q"...
 const char* GameKeyName(int vkCode);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qt/input/KeyHistory.h"
+#include "qt/input/KeyLayout.h"
 
 namespace zz {
 
@@ -49,6 +50,18 @@ public:
     // Fetches a mapping change Drain noted (round trips: called at the
     // event pump, never inside the polls); true when the game's keys moved.
     virtual bool TakeMapChange() = 0;
+
+    // The places of the eight ways, from now on.
+    virtual void SetPlaces(const KeyPlaces& places) = 0;
+    // What the layout active now calls the key at a place (0: nothing).
+    virtual Keysym NameSymbolAt(int /*keycode*/) const { return 0; }
+    // Whether the keyboard has a key there that types anything.
+    virtual bool HasKey(int /*keycode*/) const { return false; }
+    // The connection to watch for layout changes between rounds (-1: none),
+    // and taking them in there: true when the keys or their names may have
+    // changed. Round trips: never inside the polls.
+    virtual int Descriptor() const { return -1; }
+    virtual bool TakeLayoutChanges() { return false; }
 
     // For each game key, in the order given at the open, the key codes that
     // count as it in the layout active now.

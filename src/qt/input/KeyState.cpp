@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
@@ -27,44 +29,24 @@ int IndexOfVk(int vkCode)
     return -1;
 }
 
-int IndexOfQtKey(int qtKey)
+// The place a key event stands for when it tells none (a test's synthetic
+// event): the arrows at theirs, a letter where AZERTY types it.
+int PlaceOfQtKey(int qtKey)
 {
     switch (qtKey) {
-        case Qt::Key_Escape:
-            return IndexOfVk(vk::Escape);
         case Qt::Key_Left:
-            return IndexOfVk(vk::Left);
+            return place::Left;
         case Qt::Key_Up:
-            return IndexOfVk(vk::Up);
+            return place::Up;
         case Qt::Key_Right:
-            return IndexOfVk(vk::Right);
+            return place::Right;
         case Qt::Key_Down:
-            return IndexOfVk(vk::Down);
-        case Qt::Key_D:
-            return IndexOfVk(vk::D);
-        case Qt::Key_Q:
-            return IndexOfVk(vk::Q);
-        case Qt::Key_S:
-            return IndexOfVk(vk::S);
-        case Qt::Key_Z:
-            return IndexOfVk(vk::Z);
+            return place::Down;
         default:
-            return -1;
+            return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z
+                       ? AzertyPlaceOf(static_cast<char>('a' + (qtKey - Qt::Key_A)))
+                       : 0;
     }
-}
-
-// A letter of a layout without Latin letters (Cyrillic, Greek...): its key
-// stands for the game letter at the same US place.
-int IndexOfUsPlace(const QKeyEvent& key)
-{
-    const QString text = key.text();
-    if (key.nativeScanCode() == 0 || text.size() != 1 || !text[0].isLetter() ||
-        text[0].script() == QChar::Script_Latin)
-        return -1;
-    for (std::size_t i = 0; i < kGameKeys.size(); ++i)
-        if (UsKeycode(kGameKeys[i]) == static_cast<int>(key.nativeScanCode()))
-            return static_cast<int>(i);
-    return -1;
 }
 
 }  // namespace
@@ -165,6 +147,7 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
 {
     source_ = std::move(source);
     clock_ = clock;
+    layoutWatch_.reset();
     live_ = Live::None;
     listening_ = false;
     fresh_ = false;
@@ -188,8 +171,47 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
         qCInfo(lcPlatform, "keys: keymap queries on the game's own X connection (%s)",
                source_->Fallback().c_str());
     }
+    source_->SetPlaces(places_);
+    // Between rounds the layout's changes come on the game's connection,
+    // which nothing else reads then: taken in as they come, for the labels.
+    if (const int fd = source_->Descriptor(); fd >= 0) {
+        layoutWatch_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(layoutWatch_.get(), &QSocketNotifier::activated, this,
+                [this] { TakeLayoutChanges(); });
+    }
     LogKeys();
     UpdateListening(Change::Round);
+}
+
+void KeyState::SetPlaces(const KeyPlaces& places)
+{
+    places_ = places;
+    if (source_) source_->SetPlaces(places);
+    if (lcPlatform().isInfoEnabled()) LogKeys();
+    NamesMayHaveChanged(true);
+}
+
+Keysym KeyState::NameSymbolAt(int keycode) const
+{
+    return source_ ? source_->NameSymbolAt(keycode) : 0;
+}
+
+bool KeyState::HasKey(int keycode) const { return source_ && source_->HasKey(keycode); }
+
+void KeyState::TakeLayoutChanges()
+{
+    if (!source_ || listening_) return;
+    source_->TakeLayoutChanges();
+    if (lcPlatform().isInfoEnabled()) LogKeys();
+    NamesMayHaveChanged(false);
+}
+
+void KeyState::NamesMayHaveChanged(bool surely)
+{
+    const int generation = source_ ? source_->Generation() : 0;
+    if (!surely && generation == namedGeneration_) return;
+    namedGeneration_ = generation;
+    if (namesChanged_) namesChanged_();
 }
 
 KeyState::~KeyState()
@@ -254,6 +276,11 @@ void KeyState::UpdateListening(Change change)
     if (on == listening_) return;
     listening_ = on;
     source_->Listen(on, timeline_);
+    if (layoutWatch_) {
+        layoutWatch_->setEnabled(!on);
+        // Stopping may have read layout changes off the connection already.
+        if (!on) QTimer::singleShot(0, this, [this] { TakeLayoutChanges(); });
+    }
     fresh_ = false;
     throttle_.Renew();
     ForgetPresses();
@@ -452,6 +479,7 @@ void KeyState::AfterPump()
     UpdateListening(Change::Focus);
     if (listening_) source_->TakeMapChange();
     if (lcPlatform().isInfoEnabled()) LogKeys();
+    if (source_) NamesMayHaveChanged(false);
 }
 
 void KeyState::FlushDisplay()
@@ -466,8 +494,19 @@ int KeyState::IndexOfEvent(const QKeyEvent& key)
         if (listening_) source_->Drain(clock_.now(), timeline_);
         return source_->IndexOfKeycode(static_cast<int>(key.nativeScanCode()));
     }
-    const int i = IndexOfQtKey(key.key());
-    return i >= 0 ? i : IndexOfUsPlace(key);
+    if (key.key() == Qt::Key_Escape) return IndexOfVk(vk::Escape);
+    // Elsewhere the place the event tells (Wayland numbers keys as X does).
+    const int code = PlaceOfKeyEvent(key);
+    if (code == 0) return -1;
+    for (std::size_t i = 0; i < kGameKeys.size(); ++i)
+        if (places_.OfGameKey(kGameKeys[i]) == code) return static_cast<int>(i);
+    return -1;
+}
+
+int PlaceOfKeyEvent(const QKeyEvent& key)
+{
+    return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode())
+                                     : PlaceOfQtKey(key.key());
 }
 
 bool KeyState::eventFilter(QObject* watched, QEvent* event)

@@ -35,6 +35,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/WindowServices.h"
@@ -42,6 +43,7 @@
 #include "qt/input/KeySource.h"
 
 class QKeyEvent;
+class QSocketNotifier;
 
 namespace zz {
 
@@ -93,6 +95,10 @@ struct KeyClock {
     static void SleepUntil(Clock::time_point until);
 };
 
+// The place a key event stands for: the X key code it tells, else (a test's
+// synthetic event) the arrows at theirs and a letter where AZERTY has it.
+int PlaceOfKeyEvent(const QKeyEvent& key);
+
 class KeyState : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
@@ -128,6 +134,20 @@ public:
                             Clock::time_point now);
     void SetMoment(Clock::time_point moment);
 
+    // The places of the eight ways, from the next poll on.
+    void SetPlaces(const KeyPlaces& places);
+    const KeyPlaces& Places() const { return places_; }
+    // What the layout active now calls the key at a place: 0 where the
+    // layout is not known (no X server) or has nothing there.
+    Keysym NameSymbolAt(int keycode) const;
+    bool KnowsLayout() const { return source_ != nullptr; }
+    // Whether the keyboard has a key at that place (false: not known).
+    bool HasKey(int keycode) const;
+    // Called whenever the names of the keys may have changed: a layout
+    // switched or a new mapping, between rounds as they come, in a round at
+    // its event pump; new places.
+    void OnNamesChanged(std::function<void()> f) { namesChanged_ = std::move(f); }
+
     // Whether the keys are read live from an X server, and how.
     bool HasLiveKeys() const { return source_ != nullptr; }
     bool ReadsKeymap() const { return live_ == Live::Keymap; }
@@ -152,11 +172,17 @@ private:
     void TakeLive(Clock::time_point at);
     int IndexOfEvent(const QKeyEvent& key);
     void LogKeys();
+    void TakeLayoutChanges();
+    void NamesMayHaveChanged(bool surely);
     void UpdatePads();
     void TakePads();
 
     static constexpr std::size_t kKeys = kGameKeys.size();
     std::unique_ptr<KeySource> source_;
+    KeyPlaces places_ = KeyPlaces::Defaults();
+    std::unique_ptr<QSocketNotifier> layoutWatch_;  // the layout's changes between rounds
+    std::function<void()> namesChanged_;
+    int namedGeneration_ = -1;  // the keys' generation the names were told for
     KeyClock clock_;
     Live live_ = Live::None;
     KeySource::Timeline timeline_;

@@ -47,6 +47,7 @@ struct X11Keyboard::Impl {
     bool asking = false;      // a keymap query awaits its answer
     xcb_query_keymap_cookie_t asked{};
     std::vector<int> vkCodes;
+    KeyPlaces places = KeyPlaces::Defaults();
     KeyboardLayout layout;
     int group = 0;
     std::vector<std::string> groupNames;  // for the log, when it shows
@@ -153,7 +154,7 @@ void X11Keyboard::Impl::LoadCoreLayout()
 // log to tell.
 bool X11Keyboard::Impl::Resolve()
 {
-    auto now = ResolveGameKeys(layout, group, vkCodes);
+    auto now = ResolveGameKeys(layout, group, vkCodes, places);
     ++generation;
     if (generation > 1 && now == codes) return false;
     codes = std::move(now);
@@ -183,16 +184,12 @@ bool X11Keyboard::Impl::HasRawEvents()
     return true;
 }
 
-// The raw keys and the keyboard's XKB events, or nothing at all: between
-// rounds the rest of the desktop's typing never reaches the game.
+// The raw keys while a round listens, else none: between rounds the rest
+// of the desktop's typing never reaches the game. The keyboard's layout
+// changes (XKB events) are no typing: they are asked for from the open on,
+// so that the labels name the keys of the layout active now.
 void X11Keyboard::Impl::SelectEvents(bool on)
 {
-    if (xkbEvent >= 0) {
-        const unsigned long map = on ? XkbNewKeyboardNotifyMask | XkbMapNotifyMask : 0;
-        const unsigned long groupBits = on ? XkbGroupStateMask : 0;
-        XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbMapNotifyMask, map);
-        XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, groupBits);
-    }
     if (source == Kind::RawEvents) {
         unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
         if (on) {
@@ -234,6 +231,12 @@ std::unique_ptr<X11Keyboard> X11Keyboard::Open(std::span<const int> vkCodes)
         impl->fallback = "ZIGZARD_KEYS=keymap";
     else if (impl->HasRawEvents())
         impl->source = Kind::RawEvents;
+    if (xkbEvent >= 0) {
+        const unsigned long map = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+        XkbSelectEvents(display, XkbUseCoreKbd, map, map);
+        XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask,
+                              XkbGroupStateMask);
+    }
     impl->LoadLayout();
     impl->Resolve();
     return std::unique_ptr<X11Keyboard>(new X11Keyboard(std::move(impl)));
@@ -335,6 +338,36 @@ bool X11Keyboard::TakeMapChange()
     m.mapChanged = false;
     m.LoadLayout();  // also asks for the group the new mapping left
     return m.Resolve();
+}
+
+void X11Keyboard::SetPlaces(const KeyPlaces& places)
+{
+    impl_->places = places;
+    impl_->Resolve();
+}
+
+Keysym X11Keyboard::NameSymbolAt(int keycode) const
+{
+    return NameSymbol(impl_->layout, impl_->group, keycode);
+}
+
+bool X11Keyboard::HasKey(int keycode) const
+{
+    if (keycode <= 0 || keycode >= KeyboardLayout::kKeyCodes) return false;
+    for (const auto& syms : impl_->layout.keys[static_cast<std::size_t>(keycode)].groups)
+        if (syms[0] != 0 || syms[1] != 0) return true;
+    return false;
+}
+
+int X11Keyboard::Descriptor() const { return ConnectionNumber(impl_->display); }
+
+bool X11Keyboard::TakeLayoutChanges()
+{
+    const int before = impl_->generation;
+    KeySource::Timeline unused;
+    Drain(Clock::now(), unused);
+    TakeMapChange();
+    return impl_->generation != before;
 }
 
 bool X11Keyboard::Wait(Clock::time_point until) { return WaitWith(until, -1); }
@@ -445,6 +478,11 @@ bool X11Keyboard::Wait(Clock::time_point) { return false; }
 bool X11Keyboard::WaitWith(Clock::time_point, int) { return false; }
 bool X11Keyboard::Query(Clock::time_point, Timeline&) { return false; }
 bool X11Keyboard::TakeMapChange() { return false; }
+void X11Keyboard::SetPlaces(const KeyPlaces&) {}
+Keysym X11Keyboard::NameSymbolAt(int) const { return 0; }
+bool X11Keyboard::HasKey(int) const { return false; }
+int X11Keyboard::Descriptor() const { return -1; }
+bool X11Keyboard::TakeLayoutChanges() { return false; }
 const std::vector<std::vector<int>>& X11Keyboard::Codes() const { return impl_->codes; }
 int X11Keyboard::IndexOfKeycode(int) const { return -1; }
 int X11Keyboard::Generation() const { return 0; }

@@ -6,9 +6,9 @@
 // release without focus and without a round trip, asked for only while a
 // round listens; where the server has no XInput 2, the keymap is asked
 // instead (XQueryKeymap), its answer awaited no longer than the caller
-// allows. The keys watched are the ones that type the game's letters in the
-// layout active now: they follow a group switch at once and a new mapping
-// at the next event pump (XKB events on the same connection).
+// allows. The ways are places on the keyboard; Escape is the key that types
+// it in the layout active now, followed at a group switch at once and at a
+// new mapping at the next event pump (XKB events on the same connection).
 //
 // Xlib stays inside X11Keyboard.cpp; its macros (KeyPress, None, Bool...)
 // clash with Qt's names.
@@ -42,6 +42,11 @@ public:
     bool WaitWith(Clock::time_point until, int fd) override;
     bool Query(Clock::time_point until, Timeline& timeline) override;
     bool TakeMapChange() override;
+    void SetPlaces(const KeyPlaces& places) override;
+    Keysym NameSymbolAt(int keycode) const override;
+    bool HasKey(int keycode) const override;
+    int Descriptor() const override;
+    bool TakeLayoutChanges() override;
     const std::vector<std::vector<int>>& Codes() const override;
     int IndexOfKeycode(int keycode) const override;
     int Generation() const override;
