@@ -19,6 +19,7 @@
 #include "qt/KeySettings.h"
 #include "qt/KeysDialog.h"
 #include "qt/Language.h"
+#include "qt/PlatformLog.h"
 #include "qt/QtWindowServices.h"
 #include "qt/SessionEnd.h"
 #include "qt/SurfaceWidget.h"
@@ -26,6 +27,14 @@
 namespace zz {
 
 namespace {
+void LogPlaces(const KeyPlaces& places)
+{
+    std::string text;
+    for (Player p : kPlayers)
+        for (Way w : kWays) text += " " + SettingName(p, w) + "=" + std::to_string(places.At(p, w));
+    qCInfo(lcPlatform, "keys: the worms' keys by place:%s", text.c_str());
+}
+
 QString Text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -89,6 +98,7 @@ Form1Window::Form1Window(QWidget* parent)
     // shows them, again whenever the layout changes.
     KeyState& keys = services_->Keys();
     keys.SetPlaces(LoadKeyPlaces());
+    LogPlaces(keys.Places());
     keys.OnNamesChanged([this] { NameKeys(); });
     NameKeys();
 
@@ -221,10 +231,16 @@ void Form1Window::BuildMenus()
 void Form1Window::NameKeys()
 {
     const KeyState& keys = services_->Keys();
-    if (auto* green = qobject_cast<QLabel*>(services_->Widget(Ctl::Label5)))
-        green->setText(GreenKeysCaption(keys));
-    if (auto* blue = qobject_cast<QLabel*>(services_->Widget(Ctl::Label6)))
-        blue->setText(BlueKeysCaption(keys));
+    auto* green = qobject_cast<QLabel*>(services_->Widget(Ctl::Label5));
+    auto* blue = qobject_cast<QLabel*>(services_->Widget(Ctl::Label6));
+    if (!green || !blue) return;
+    const QString greenText = GreenKeysCaption(keys);
+    const QString blueText = BlueKeysCaption(keys);
+    if (greenText != green->text() || blueText != blue->text())
+        qCInfo(lcPlatform, "keys: the captions read \"%s\" and \"%s\"", qPrintable(greenText),
+               qPrintable(blueText));
+    green->setText(greenText);
+    blue->setText(blueText);
     if (keysDialog_) keysDialog_->Rename();
 }
 
@@ -237,6 +253,7 @@ void Form1Window::ShowKeys()
         const KeyPlaces chosen = keysDialog_->Chosen();
         if (chosen == services_->Keys().Places()) return;
         services_->Keys().SetPlaces(chosen);
+        LogPlaces(chosen);
         SaveKeyPlaces(chosen);
     });
     keysDialog_->open();

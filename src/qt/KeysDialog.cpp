@@ -11,6 +11,7 @@
 
 #include "qt/KeyNames.h"
 #include "qt/Language.h"
+#include "qt/PlatformLog.h"
 #include "qt/input/KeyState.h"
 
 namespace zz {
@@ -89,14 +90,25 @@ KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
         Rename();
     });
     for (QPushButton* b : buttons_) b->setAutoDefault(true);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(status_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab goes row by row, blue then green, then the dialog's buttons.
+    QWidget* previous = nullptr;
+    for (QWidget* w : {static_cast<QWidget*>(buttons_[0]), static_cast<QWidget*>(buttons_[4]),
+                       static_cast<QWidget*>(buttons_[1]), static_cast<QWidget*>(buttons_[5]),
+                       static_cast<QWidget*>(buttons_[2]), static_cast<QWidget*>(buttons_[6]),
+                       static_cast<QWidget*>(buttons_[3]), static_cast<QWidget*>(buttons_[7]),
+                       static_cast<QWidget*>(defaults), static_cast<QWidget*>(ok)}) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+
     Rename();
     Say(Hint());
+    buttons_[0]->setFocus();
     // Keys reach the dialog's window before any of its buttons: a key meant
     // for a way never presses a button.
     qApp->installEventFilter(this);
@@ -115,7 +127,11 @@ QString KeysDialog::Hint() const
         "pause.");
 }
 
-void KeysDialog::Say(const QString& word) { status_->setText(word); }
+void KeysDialog::Say(const QString& word)
+{
+    status_->setText(word);
+    qCInfo(lcPlatform, "keys dialog: says \"%s\"", qPrintable(word));
+}
 
 void KeysDialog::Rename()
 {
@@ -127,6 +143,8 @@ void KeysDialog::Rename()
 void KeysDialog::Listen(std::size_t slot)
 {
     listening_ = slot;
+    qCInfo(lcPlatform, "keys dialog: %s listens for its key",
+           SettingName(PlayerOf(slot), WayOf(slot)).c_str());
     Rename();
     Say(QCoreApplication::translate("zz", "Appuyez sur la nouvelle touche : %1, %2. Échap annule.")
             .arg(PlayerText(PlayerOf(slot)), WayText(WayOf(slot))));
@@ -165,6 +183,10 @@ void KeysDialog::Take(const QKeyEvent& key, int code)
         return;
     }
     const auto swapped = places_.Bind(PlayerOf(slot), WayOf(slot), code);
+    qCInfo(
+        lcPlatform, "keys dialog: %s is key %d (%s)%s",
+        SettingName(PlayerOf(slot), WayOf(slot)).c_str(), code, qPrintable(KeyName(keys_, code)),
+        swapped ? (", swapped with " + SettingName(swapped->first, swapped->second)).c_str() : "");
     StopListening(swapped ? QCoreApplication::translate(
                                 "zz", "%1 servait déjà (%2, %3) : les deux touches sont échangées.")
                                 .arg(KeyName(keys_, code), PlayerText(swapped->first),

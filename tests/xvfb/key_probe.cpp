@@ -11,6 +11,9 @@
 //                 then "watched N gap=<longest ms between two polls>
 //                 <key>=<hits>@<first poll> ..."
 //   pump          one event pump; answers "pumped active=<0|1>"
+//   labels        answers "labels <the green keys' caption>|<the blue's>", as
+//                 the main window shows them now (in the language the
+//                 environment chooses, as the game does)
 //   pad attach    attaches a virtual game controller to the game's SDL;
 //                 answers "padded steering=<controllers steering a worm>"
 //   pad down|up|tap BUTTON   (left, right, up, down, start, a) works a
@@ -28,6 +31,7 @@
 // "other program" that takes the focus away.
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -44,6 +48,7 @@
 #include <poll.h>
 
 #include "qt/Form1Window.h"
+#include "qt/Language.h"
 #include "qt/QtWindowServices.h"
 #include "qt/input/Gamepads.h"
 #include "qt/input/KeyState.h"
@@ -193,6 +198,7 @@ int main(int argc, char** argv)
         return app.exec();
     }
 
+    zz::InstallLanguage(QLocale().uiLanguages());
     zz::Form1Window form;
     zz::QtWindowServices& ws = form.services();
     std::string line;
@@ -277,6 +283,11 @@ int main(int argc, char** argv)
         } else if (cmd == "pump") {
             ws.DoEvents();
             Say(std::string("pumped active=") + (Active() ? "1" : "0"));
+        } else if (cmd == "labels") {
+            const auto text = [&](zz::Ctl c) {
+                return qobject_cast<QLabel*>(ws.Widget(c))->text().toStdString();
+            };
+            Say("labels " + text(zz::Ctl::Label5) + "|" + text(zz::Ctl::Label6));
         } else if (cmd == "grab") {
             std::string file;
             in >> file;

@@ -34,6 +34,9 @@ ZZ_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ZZ_NAME=$(basename "$0" .sh)
 ZZ_MAIN=$$     # the test script itself; $BASHPID differs in a subshell
 ZZ_TMP=$(mktemp -d)
+# Every game of the test keeps its settings here, never in the player's
+# own: one place for the whole test, so a setting outlives a restart.
+export XDG_CONFIG_HOME="$ZZ_TMP/config"
 ZZ_SHOTS=${ZZ_SHOTS_DIR:-}
 [ -n "$ZZ_SHOTS" ] && mkdir -p "$ZZ_SHOTS"
 ZZ_PY=python3

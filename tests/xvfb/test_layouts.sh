@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Keyboard layouts under a real X server: Q, Z, D and S are the keys that
-# type those letters in the layout active now, switched with setxkbmap and
-# with a group-lock key while the main window busy-polls without pumping its
-# events. Keys are pressed by key code (the key at a place on the keyboard):
-# by keysym, xdotool would remap a key of its own choosing.
+# Keyboard layouts under a real X server: the green worm's keys are the
+# places where AZERTY has Z, Q, S and D on every layout (us, fr, de, es, it,
+# br, two groups, no Latin letters), switched with setxkbmap and with a
+# group-lock key while the main window busy-polls without pumping its
+# events; the captions name them as the layout types them, in French and
+# in the layout's own language. Keys are pressed by key code (the key at a
+# place on the keyboard): by keysym, xdotool would remap a key of its own
+# choosing.
 # Usage: test_layouts.sh <path-to-zigzard2> <build-dir>
 ZZ_SCREEN=1024x768x24
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
@@ -80,64 +83,117 @@ check_layout() {
     done
 }
 
-# The arrows and Escape stay where they are in every layout. (Escape goes
-# by its name: xdotool reads a one-digit code as a digit's keysym.)
+# The green worm's keys are places: where AZERTY has Z (up, "z" in the
+# probe's reports), Q (left, "q"), D (right, "d") and S (down, "s"), on every
+# layout. The arrows and Escape stay where they are. (Escape goes by its
+# name: xdotool reads a one-digit code as a digit's keysym.)
 fixed=(113 Left 111 Up 114 Right 116 Down Escape Escape)
+green=(25 z 38 q 40 d 39 s)
 
-# 1. US, the start: Z is the key by the left Shift, the key above S is W.
-check_layout us "${fixed[@]}" 24 q 52 z 40 d 39 s 25 none 38 none
+# labels <what> <green's caption>: the main window names the keys as the
+# layout active now types them (in French here), blue's arrows unchanged.
+labels() {
+    local said
+    send pump
+    answer >/dev/null
+    send labels
+    said=$(answer)
+    echo "$1: $said"
+    [ "$said" = "labels $2|Le bleu a les fleches" ] || zz_fail "$1: the captions read '${said#labels }', not '$2'"
+}
 
-# 2. Switched to French while the game runs: Z above S, Q left of S, and
-#    the keys typed as W and A do nothing.
+# 1. US, the start: W, A, S, D steer; the keys that type Z (by the left
+#    Shift) and Q (above A) do nothing.
+check_layout us "${fixed[@]}" "${green[@]}" 52 none 24 none
+labels us "Le vert a les touches A,S,D et W"
+
+# 2. Switched to French while the game runs: the same places, where AZERTY
+#    types Z, Q, S and D; the keys typing W and A do nothing.
 use_layout -layout fr
-check_layout "fr, switched while running" 25 z 38 q 40 d 39 s 52 none 24 none
+check_layout "fr, switched while running" "${green[@]}" 52 none 24 none
+labels fr "Le vert a les touches Q,S,D et Z"
 
-# 3. German (QWERTZ): Z and Y change places.
+# 3. The other languages' keyboards: QWERTZ (Z between T and U), Spanish,
+#    Italian and Brazilian ABNT2: the same places, whatever types Z there.
 use_layout -layout de
-check_layout de 29 z 24 q 52 none
+check_layout de "${green[@]}" 29 none 24 none
+labels de "Le vert a les touches A,S,D et W"
+for layout in es it br; do
+    use_layout -layout "$layout"
+    check_layout "$layout" "${green[@]}" 52 none 24 none
+    labels "$layout" "Le vert a les touches A,S,D et W"
+done
 
-# 4. "us,fr" with the second group locked by the player's switch key.
+# 4. "us,fr" with the group locked by the player's switch key: the places
+#    stay, their names follow the group.
 use_layout -layout us,fr
 use_group 0 "English (US)"
-check_layout "us,fr group 1" 52 z 25 none
+check_layout "us,fr group 1" 25 z 52 none
+labels "us,fr group 1" "Le vert a les touches A,S,D et W"
 use_group 1 French
-check_layout "us,fr group 2" "${fixed[@]}" 25 z 38 q 40 d 39 s 52 none 24 none
+check_layout "us,fr group 2" "${fixed[@]}" "${green[@]}" 52 none 24 none
+labels "us,fr group 2" "Le vert a les touches Q,S,D et Z"
 
 # 5. The switch is followed at once: within one run of polls, with no event
-#    pumped, the group goes back to US and the key by the left Shift is Z.
+#    pumped, the group goes back to US and the key by the left Shift is
+#    still nothing, the W place still up.
 watch_start
 zz_lock_group 0
-xdotool keydown 52
-watch_seen z "the key by the left Shift right after the switch back to US"
-xdotool keyup 52
+xdotool keydown 25
+watch_seen z "the W place right after the switch back to US"
+xdotool keyup 25
+xdotool key 52
 out=$(watch_stop)
 echo "us,fr switched back during the polls: $out"
 settle_all z "us,fr switched back, once the events came"
 
-# 6. A layout with no Latin letters takes them from the setting's Latin
-#    layout: "us,ru" with Russian active reads them at the US places ...
+# 6. A layout with no Latin letters: the same places, named by the
+#    setting's Latin layout: "us,ru" with Russian active by the US letters ...
 use_layout -layout us,ru
 use_group 1 Russian
-check_layout "us,ru group 2" "${fixed[@]}" 24 q 52 z 40 d 39 s 25 none 38 none
-# ... "fr,ru" at the French places ...
+check_layout "us,ru group 2" "${fixed[@]}" "${green[@]}" 52 none 24 none
+labels "us,ru group 2" "Le vert a les touches A,S,D et W"
+# ... "fr,ru" by the French ones ...
 use_layout -layout fr,ru
 use_group 1 Russian
 check_layout "fr,ru group 2" 25 z 38 q 52 none
-# ... and Russian alone, or Greek alone, at the US places.
+labels "fr,ru group 2" "Le vert a les touches Q,S,D et Z"
+# ... and Russian alone, or Greek alone, by a US keyboard's.
 for alone in ru gr; do
     use_layout -layout "$alone"
-    check_layout "$alone" "${fixed[@]}" 24 q 52 z 40 d 39 s 25 none
+    check_layout "$alone" "${fixed[@]}" "${green[@]}" 52 none
+    labels "$alone" "Le vert a les touches A,S,D et W"
 done
 
 # 7. A tap the keymap missed (nobody polled while it lasted: the probe
 #    only waits on its input) reaches the game through its key event: the
 #    event latch takes the same key as the keymap, also where the layout
-#    types a Cyrillic letter there.
-xdotool key 52
+#    types a Greek letter there.
+xdotool key 25
 out=$(settle_until z "a missed tap under Greek")
 echo "gr, a tap seen by its event: $out"
 [ "$(hits "$out" z)" -eq 1 ] || zz_fail "a missed tap under Greek was not seen once: $out"
 only "$out" z "a missed tap under Greek"
 
 send quit
+zz_wait_game || true
+
+# The captions in each layout's own language, from a game started under it.
+while read -r layout lang caption; do
+    setxkbmap -layout "$layout" -option ''
+    probe_start LANGUAGE="$lang" LANG="$lang.UTF-8"
+    send labels
+    said=$(answer)
+    echo "$layout in $lang: $said"
+    [ "${said%%|*}" = "labels $caption" ] || zz_fail "$layout in $lang: the green keys read '${said#labels }', not '$caption'"
+    send quit
+    zz_wait_game || true
+done <<'EOF_CAPTIONS'
+us en Green uses A, S, D and W
+de de Grün spielt mit A, S, D, W
+es es El verde usa A, S, D y W
+it it Il verde usa A, S, D e W
+br pt_BR O verde usa A, S, D e W
+fr fr Le vert a les touches Q,S,D et Z
+EOF_CAPTIONS
 echo "PASS"

@@ -58,9 +58,9 @@ steer_both() {
     fi
     walls_intact
     # Green, along the bottom edge: a turn up waits for the gap in the ring.
-    zz_expect_turn 2 z 0 -1 1 "green Z" 8 || return 1
+    zz_expect_turn 2 w 0 -1 1 "green W (AZERTY's Z place)" 8 || return 1
     walls_intact
-    zz_expect_turn 2 q -1 0 1 "green Q" || return 1
+    zz_expect_turn 2 a -1 0 1 "green A (AZERTY's Q place)" || return 1
     walls_intact
 }
 # Then Escape, after two ticks measured: the button reads "Reprendre", and

@@ -3,10 +3,12 @@
 # "us,fr", locked while the game runs: the key that types Z (at the US W
 # place) turns the green worm up and the one that types Q (at the US A
 # place) turns it left, while the keys typing W and A (at the US Z and Q
-# places) do nothing. Then the US group comes back during the round and the
-# key by the left Shift is Z again. Keys are pressed by key code: the key at
-# a place on the keyboard. (How soon a press is seen, to the poll, is
-# test_layouts.sh's business: screenshots cannot time it.)
+# places) do nothing. Then the US group comes back during the round: the
+# green worm's keys are places, so the key at the W place still turns it up
+# and the key by the left Shift, which types Z now, does nothing. Keys are
+# pressed by key code: the key at a place on the keyboard. (How soon a press
+# is seen, to the poll, is test_layouts.sh's business: screenshots cannot
+# time it.)
 # Usage: test_play_layouts.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 command -v setxkbmap >/dev/null || zz_fail "setxkbmap is not installed"
@@ -103,10 +105,10 @@ steer_green() {
         check 4 expect_turn 2 38 0 -1 -1 0 "French: the key typing Q (US A)" || return 1
     fi
     # The US layout back in the middle of the round: the key by the left
-    # Shift types Z again, and the US W place is W.
+    # Shift types Z again and does nothing; the W place still turns up.
     zz_use_group 0 "English (US)"
-    check 5 expect_straight 2 -1 0 4 "US again: the key typing W" 25 || return 1
-    check 6 expect_turn 2 52 -1 0 0 -1 "US again: the key typing Z" || return 1
+    check 5 expect_straight 2 -1 0 4 "US again: the key typing Z" 52 || return 1
+    check 6 expect_turn 2 25 -1 0 0 -1 "US again: the key typing W, at AZERTY's Z place" || return 1
 }
 
 for round in 1 2 3 4 5 6 7 8 9 10; do

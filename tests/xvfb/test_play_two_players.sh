@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A two-player round on a real display, played with xdotool and checked on
-# screenshots: the arrow keys turn the blue worm, Q, Z, S and D the green
-# one; Escape pauses (the board stands still and the button reads
-# "Reprendre"), Return on the focused button resumes the same round, the
-# round ends with its "fin du jeu :" box, and Return on "Jouer" starts the
-# next round.
+# screenshots: the arrow keys turn the blue worm, W, A, S and D (on the
+# US layout: the places of AZERTY's Z, Q, S and D) the green one; Escape
+# pauses (the board stands still and the button reads "Reprendre"), Return
+# on the focused button resumes the same round, the round ends with its
+# "fin du jeu :" box, and Return on "Jouer" starts the next round.
 # Usage: test_play_two_players.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 
@@ -25,9 +25,9 @@ steer_both() {
     if [ "$c" -le 15 ]; then hkey=Right hdx=1; else hkey=Left hdx=-1; fi
     zz_expect_turn 1 "$vkey" 0 "$vdy" 2 "blue $vkey" || return 1
     # Green starts in the bottom-right corner heading left.
-    zz_expect_turn 2 z 0 -1 2 "green Z" || return 1
+    zz_expect_turn 2 w 0 -1 2 "green W (AZERTY's Z place)" || return 1
     zz_expect_turn 1 "$hkey" "$hdx" 0 2 "blue $hkey" || return 1
-    zz_expect_turn 2 q -1 0 2 "green Q" || return 1
+    zz_expect_turn 2 a -1 0 2 "green A (AZERTY's Q place)" || return 1
     zz_expect_turn 2 s 0 1 1 "green S" || return 1
     zz_expect_turn 2 d 1 0 1 "green D" || return 1
     zz_keep "$ZZ_TMP/now.ppm" steered
