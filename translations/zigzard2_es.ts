@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>2 joueurs</source>
-        <translation>Entre dos</translation>
+        <translation>Para dos</translation>
     </message>
     <message>
         <source>&amp;Partie</source>
