@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Spielende:</translation>
+        <translation>Runde vorbei:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
-        <translation>Acht Schlangen, nur eine überlebt — ein Spiel von Verdalon</translation>
+        <translation>Bis zu acht Schlangen, eine überlebt – ein Spiel von Verdalon</translation>
     </message>
 </context>
 </TS>

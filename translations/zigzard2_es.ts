@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Fin de la partida:</translation>
+        <translation>Fin de la ronda:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
-        <translation>Ocho serpientes, solo una sobrevive — un juego de Verdalon</translation>
+        <translation>Hasta ocho serpientes, solo queda una — un juego de Verdalon</translation>
     </message>
 </context>
 </TS>

@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Fine partita:</translation>
+        <translation>Fine round:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>

@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Fim de jogo:</translation>
+        <translation>Fim da rodada:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>
