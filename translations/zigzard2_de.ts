@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>Mode Inversion Actif</source>
-        <translation>Tauschmodus an</translation>
+        <translation>Tauschmodus</translation>
     </message>
     <message>
         <source>Mode Murs Actif</source>
-        <translation>Wandermauern an</translation>
+        <translation>Wandermauern</translation>
     </message>
     <message>
         <source>Mode feu Actif</source>
-        <translation>Feuermodus an</translation>
+        <translation>Feuermodus</translation>
     </message>
     <message>
         <source>Le vert a les touches Q,S,D et Z</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Appuie sur Jouer pour passer au niveau %1 !</source>
-        <translation>Klick auf Spielen und ab geht&apos;s in Level %1!</translation>
+        <translation>Drück auf „Spielen“ – weiter geht&apos;s mit Level %1!</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?</source>
-        <translation>Willst du echt los und was machen, das noch lahmer ist als dieses Spiel?</translation>
+        <translation>Willst du echt schon los und was machen, das noch lahmer ist als dieses Spiel?</translation>
     </message>
     <message>
         <source>Mauvais joueur !</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Spielende:</translation>
+        <translation>Runde vorbei:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>
@@ -246,11 +246,11 @@
     </message>
     <message>
         <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
-        <translation>Solange deine Schlange weiterkommt, wächst sie. Sobald sie blockiert ist, zieht sich ihr Schwanz zu dir zurück und du schrumpfst. Erreicht er deinen Kopf, bist du tot.<byte value="xd"/>Ziel des Spiels ist also, deine Gegner so einzuschließen, dass sie nicht mehr weiterkommen und sterben!<byte value="xd"/><byte value="xd"/>Optionen:<byte value="xd"/><byte value="xd"/>_ Wähl im Menü Spielfeld ein Spielfeld: Die schwarzen Quadrate sind Mauern. Sie blockieren dich, denn durch sie kommst du nicht hindurch.<byte value="xd"/><byte value="xd"/>_ Schaltest du den Tauschmodus ein, wird deine Schlange alle 5, 10 oder 15 s mit einer anderen vertauscht. Das ist ein zweischneidiges Schwert: Vielleicht steckst du fest und bist kurz vorm Sterben, da tauscht der Computer die Schlangen, und am Ende stirbt der Computer. Das kann aber auch GEGEN dich laufen :)<byte value="xd"/><byte value="xd"/>_ Der Wandermauer-Modus baut die Mauern des Spielfelds an einer neuen, zufälligen Stelle wieder auf.<byte value="xd"/><byte value="xd"/>_ Schaltest du den Feuermodus ein, erscheint alle 5, 10 oder 15 s eine Flamme. Schnapp sie dir, und du bist 5 s lang unbesiegbar: Du kannst die gegnerischen Schlangen oder die Mauern zerstören.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Alle diese Zeiten lassen sich auf 5, 10 oder 15 s einstellen, und du kannst sie dir anzeigen lassen.</translation>
+        <translation>Solange deine Schlange weiterkommt, wächst sie. Sobald sie blockiert ist, zieht sich ihr Schwanz zum Kopf hin zurück und du schrumpfst. Erreicht er deinen Kopf, bist du tot.<byte value="xd"/>Ziel des Spiels ist also, deine Gegner so einzuschließen, dass sie nicht mehr weiterkommen und sterben!<byte value="xd"/><byte value="xd"/>Optionen:<byte value="xd"/><byte value="xd"/>_ Wähl im Menü „Spielfeld“ eins aus: Die schwarzen Felder sind Mauern. Sie blockieren dich, denn durch sie kommst du nicht hindurch.<byte value="xd"/><byte value="xd"/>_ Schaltest du den Tauschmodus ein, wird deine Schlange alle 5, 10 oder 15 s mit einer anderen vertauscht. Das ist ein zweischneidiges Schwert: Vielleicht steckst du fest und bist kurz vorm Sterben, da tauscht der Computer die Schlangen, und am Ende stirbt der Computer. Das kann sich aber auch GEGEN dich wenden :)<byte value="xd"/><byte value="xd"/>_ Der Wandermauer-Modus baut die Mauern des Spielfelds an einer neuen, zufälligen Stelle wieder auf.<byte value="xd"/><byte value="xd"/>_ Schaltest du den Feuermodus ein, erscheint alle 5, 10 oder 15 s eine Flamme. Schnapp sie dir, und du bist 5 s lang unbesiegbar: Du kannst die gegnerischen Schlangen oder die Mauern zerstören.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Alle diese Zeiten lassen sich auf 5, 10 oder 15 s einstellen, und du kannst sie dir anzeigen lassen.</translation>
     </message>
     <message>
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
-        <translation>Acht Schlangen, nur eine überlebt — ein Spiel von Verdalon</translation>
+        <translation>Bis zu acht Schlangen, eine überlebt – ein Spiel von Verdalon</translation>
     </message>
     <message>
         <source>&amp;Touches…</source>

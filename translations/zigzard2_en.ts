@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Game over:</translation>
+        <translation>Round over:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>2 joueurs</source>
-        <translation>Entre dos</translation>
+        <translation>Para dos</translation>
     </message>
     <message>
         <source>&amp;Partie</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Afficher le compteur</source>
-        <translation>Mostrar tiempo</translation>
+        <translation>Mostrar cronómetro</translation>
     </message>
     <message>
         <source>&amp;Murs</source>
@@ -134,7 +134,7 @@
     <message>
         <source>Régulier</source>
         <translatorcomment>The same in this language.</translatorcomment>
-        <translation>Regular</translation>
+        <translation>Uniforme</translation>
     </message>
     <message>
         <source>&amp;Feu</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Fin de la partida:</translation>
+        <translation>Fin de la ronda:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>C&apos;est la chance du débutant. Essaye au niveau difficile pour voir !</source>
-        <translation>Suerte de principiante. ¡Prueba en Muy difícil, a ver qué pasa!</translation>
+        <translation>Suerte de principiante. ¡Prueba en Muy difícil, a ver si puedes!</translation>
     </message>
     <message>
         <source>L&apos;ordinateur a encore gagné !</source>
@@ -247,11 +247,11 @@
     </message>
     <message>
         <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
-        <translation>Mientras tu serpiente pueda seguir avanzando, irá creciendo. En cuanto se queda bloqueada, su cola vuelve hacia ti y encoges. Si la cola llega hasta tu cabeza, mueres.<byte value="xd"/>Así que el objetivo del juego es bloquear a tus rivales hasta que no puedan avanzar más y mueran.<byte value="xd"/><byte value="xd"/>Opciones:<byte value="xd"/><byte value="xd"/>_ En el menú Escenario, elige un escenario: los cuadrados negros son muros. Te bloquean, porque no puedes atravesarlos.<byte value="xd"/><byte value="xd"/>_ Si activas el modo intercambio, cada 5, 10 o 15 s tu serpiente se cambia por otra. Es un arma de doble filo: puedes estar bloqueado y a punto de morir cuando el ordenador cambia las serpientes, y al final es el ordenador el que muere. Pero también te puede salir AL REVÉS :)<byte value="xd"/><byte value="xd"/>_ El modo muros móviles vuelve a levantar los muros del escenario en una nueva posición al azar.<byte value="xd"/><byte value="xd"/>_ Si activas el modo fuego, cada 5, 10 o 15 s aparece una llama. Si la atrapas, eres invencible durante 5 s: puedes destruir las serpientes rivales o los muros.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Todos estos tiempos se pueden poner en 5, 10 o 15 s, y puedes mostrar el tiempo de cada modo.</translation>
+        <translation>Mientras tu serpiente pueda seguir avanzando, irá creciendo. En cuanto se queda bloqueada, su cola vuelve hacia ti y te vas encogiendo. Si la cola llega hasta tu cabeza, mueres.<byte value="xd"/>Así que el objetivo del juego es bloquear a tus rivales hasta que no puedan avanzar más, ¡y mueran!<byte value="xd"/><byte value="xd"/>Opciones:<byte value="xd"/><byte value="xd"/>_ En el menú Escenario, elige un escenario: los cuadrados negros son muros. Te bloquean, porque no puedes atravesarlos.<byte value="xd"/><byte value="xd"/>_ Si activas el modo intercambio, cada 5, 10 o 15 s tu serpiente se cambia por otra. Es un arma de doble filo: puedes estar bloqueado y a punto de morir cuando el ordenador cambia las serpientes, y al final es el ordenador el que muere. Pero también te puede salir AL REVÉS :)<byte value="xd"/><byte value="xd"/>_ El modo muros móviles vuelve a levantar los muros del escenario en una nueva posición al azar.<byte value="xd"/><byte value="xd"/>_ Si activas el modo fuego, cada 5, 10 o 15 s aparece una llama. Si la atrapas, eres invencible durante 5 s: puedes destruir las serpientes rivales o los muros.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Todos estos tiempos se pueden ajustar a 5, 10 o 15 s, y puedes mostrar su cronómetro.</translation>
     </message>
     <message>
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
-        <translation>Ocho serpientes, solo una sobrevive — un juego de Verdalon</translation>
+        <translation>Hasta ocho serpientes, solo queda una — un juego de Verdalon</translation>
     </message>
     <message>
         <source>&amp;Touches…</source>

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Tu veux vraiment aller faire quelque chose de plus nul que ce jeu ?</source>
-        <translation>Vuoi davvero andartene a fare qualcosa di ancora più sfigato di questo gioco?</translation>
+        <translation>Vuoi davvero andartene a fare qualcosa di più sfigato di questo gioco?</translation>
     </message>
     <message>
         <source>Mauvais joueur !</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Fine partita:</translation>
+        <translation>Fine round:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
-        <translation>Tu? Vincere? Ne dubito proprio! Ma capirai presto che non avrai sempre tutta questa fortuna...</translation>
+        <translation>Tu? Vincere? Non ci credo proprio! Ma capirai presto che non avrai sempre tutta questa fortuna...</translation>
     </message>
     <message>
         <source>L&apos;ordinateur a encore gagné ! Et oui !</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Afficher le compteur</source>
-        <translation>Mostrar tempo</translation>
+        <translation>Mostrar cronômetro</translation>
     </message>
     <message>
         <source>&amp;Murs</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Appuie sur Jouer pour passer au niveau %1 !</source>
-        <translation>Aperte Jogar e vá para o nível %1!</translation>
+        <translation>Aperte Jogar para passar ao nível %1!</translation>
     </message>
     <message>
         <source>&amp;Oui</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>fin du jeu :</source>
-        <translation>Fim de jogo:</translation>
+        <translation>Fim da rodada:</translation>
     </message>
     <message>
         <source>Le joueur gagne :</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>C&apos;est la chance du débutant. Essaye au niveau difficile pour voir !</source>
-        <translation>Sorte de principiante. Tente no Muito difícil pra ver!</translation>
+        <translation>Foi sorte de principiante. Quero ver no Muito difícil!</translation>
     </message>
     <message>
         <source>L&apos;ordinateur a encore gagné !</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Tant que votre serpent peut avancer, il va s&apos;aggrandir. Dès qu&apos;il est bloqué, sa queue va revenir vers vous et vous rétrécissez. Si elle arrive jusqu&apos;à votre tête, vous mourrez.<byte value="xd"/>Le but du jeu est donc de bloquer vos adversaires pour qu&apos;ils ne puissent plus avancer et qu&apos;ils meurent !<byte value="xd"/><byte value="xd"/>Options :<byte value="xd"/><byte value="xd"/>_ Dans le menu Terrain, choisissez un terrain, et les carrés noirs sont des murs : ils vous bloquent car vous ne pouvez pas les traverser.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode inversion, toutes les 5, 10 ou 15 s, votre serpent sera échangé avec un autre. C&apos;est une arme à double tranchant : vous pouvez etre bloqué et etre juste au point de mourir quand l&apos;ordi échange les serpents et que finalement ce soit l&apos;ordi qui meure. Mais cela peut arriver CONTRE vous :)<byte value="xd"/><byte value="xd"/>_ Le mode de changement de terrain permet de refaire les murs du terrain dans une nouvelle position aléatoire.<byte value="xd"/><byte value="xd"/>_ Si vous activez le mode feu, toutes les 5, 10 ou 15 s, une flamme apparaitra. Si vous l&apos;attrappez, vous etes invincibles pendant 5s et vous pouvez détruire les serpents adverses ou les murs.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Tous les temps proposés sont réglables entre 5, 10 ou 15 s et vous pouvez afficher le chronomètres.</source>
-        <translation>Enquanto sua cobra puder continuar andando, ela cresce. Assim que fica bloqueada, o rabo dela volta na sua direção e você encolhe. Se o rabo chegar à sua cabeça, você morre.<byte value="xd"/>Então o objetivo do jogo é bloquear seus adversários até eles não conseguirem mais andar e morrerem!<byte value="xd"/><byte value="xd"/>Opções:<byte value="xd"/><byte value="xd"/>_ No menu Cenário, escolha um cenário: os quadrados pretos são paredes. Elas bloqueiam você, porque não dá para atravessá-las.<byte value="xd"/><byte value="xd"/>_ Se você ativar o modo troca, a cada 5, 10 ou 15 s sua cobra é trocada por outra. É uma faca de dois gumes: você pode estar bloqueado e quase morrendo quando o computador troca as cobras, e no fim quem morre é o computador. Mas isso também pode se voltar CONTRA você :)<byte value="xd"/><byte value="xd"/>_ O modo paredes móveis reconstrói as paredes do cenário numa nova posição aleatória.<byte value="xd"/><byte value="xd"/>_ Se você ativar o modo fogo, a cada 5, 10 ou 15 s aparece uma chama. Se pegar a chama, você fica invencível por 5 s e pode destruir as cobras adversárias ou as paredes.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Todos esses tempos podem ser ajustados para 5, 10 ou 15 s, e você pode mostrar o tempo.</translation>
+        <translation>Enquanto sua cobra puder continuar andando, ela cresce. Assim que fica bloqueada, o rabo dela volta na sua direção e você encolhe. Se o rabo chegar à sua cabeça, você morre.<byte value="xd"/>Então o objetivo do jogo é bloquear seus adversários até eles não conseguirem mais andar e morrerem!<byte value="xd"/><byte value="xd"/>Opções:<byte value="xd"/><byte value="xd"/>_ No menu Cenário, escolha um cenário: os quadrados pretos são paredes. Elas bloqueiam o caminho: não dá para atravessar.<byte value="xd"/><byte value="xd"/>_ Se você ativar o modo troca, a cada 5, 10 ou 15 s sua cobra é trocada por outra. É uma faca de dois gumes: você pode estar bloqueado e quase morrendo quando o computador troca as cobras, e no fim quem morre é o computador. Mas isso também pode se voltar CONTRA você :)<byte value="xd"/><byte value="xd"/>_ O modo paredes móveis reconstrói as paredes do cenário numa nova posição aleatória.<byte value="xd"/><byte value="xd"/>_ Se você ativar o modo fogo, a cada 5, 10 ou 15 s aparece uma chama. Se pegar a chama, você fica invencível por 5 s e pode destruir as cobras adversárias ou as paredes.<byte value="xd"/><byte value="xd"/><byte value="xd"/>Todos esses tempos podem ser ajustados para 5, 10 ou 15 s, e você pode mostrar o cronômetro.</translation>
     </message>
     <message>
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>

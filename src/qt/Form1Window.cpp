@@ -259,34 +259,37 @@ void Form1Window::ShowKeys()
     keysDialog_->open();
 }
 
+QStringList Form1Window::CaptionsTooWide(const QFont& font) const
+{
+    QStringList wide;
+    for (const CtlSpec& place : kControls) {
+        QWidget* w = services_->Widget(place.id);
+        if (!w || place.caption.empty()) continue;
+        if (auto* label = qobject_cast<CaptionLabel*>(w)) {
+            if (label->text().contains(QLatin1String("  "))) continue;  // spread instead
+            const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, place.width, 1000),
+                                                               Qt::TextWordWrap, label->text());
+            if (need.width() > place.width || need.height() > place.height) wide << w->objectName();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // The indicator and margins around the text keep their size.
+            const int chrome = button->sizeHint().width() -
+                               button->fontMetrics().horizontalAdvance(button->text());
+            if (chrome + QFontMetrics(font).horizontalAdvance(button->text()) > place.width)
+                wide << w->objectName();
+        }
+    }
+    return wide;
+}
+
 void Form1Window::FitFont()
 {
     // The captions were laid out for a small dialog font; a larger default
     // would clip them. Keep the desktop's font and step its size down until
     // every caption fits its box.
     QFont f = font();
-    const auto fits = [this](const QFont& font) {
-        for (const CtlSpec& place : kControls) {
-            QWidget* w = services_->Widget(place.id);
-            if (!w || place.caption.empty()) continue;
-            if (auto* label = qobject_cast<CaptionLabel*>(w)) {
-                if (label->text().contains(QLatin1String("  "))) continue;  // spread instead
-                const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, place.width, 1000),
-                                                                   Qt::TextWordWrap, label->text());
-                if (need.width() > place.width || need.height() > place.height) return false;
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                // The indicator and margins around the text keep their size.
-                const int chrome = button->sizeHint().width() -
-                                   button->fontMetrics().horizontalAdvance(button->text());
-                if (chrome + QFontMetrics(font).horizontalAdvance(button->text()) > place.width)
-                    return false;
-            }
-        }
-        return true;
-    };
-    const qreal smallest = 7;
     if (f.pointSizeF() <= 0) return;  // a font sized in pixels is left alone
-    while (!fits(f) && f.pointSizeF() - 0.5 >= smallest) f.setPointSizeF(f.pointSizeF() - 0.5);
+    while (!CaptionsTooWide(f).isEmpty() && f.pointSizeF() - kFontStep >= kSmallestFont)
+        f.setPointSizeF(f.pointSizeF() - kFontStep);
     centralWidget()->setFont(f);
 }
 

@@ -23,6 +23,13 @@ public:
     Game& game() { return *game_; }
     QtWindowServices& services() { return *services_; }
 
+    // The window's font goes down from the desktop's in steps of kFontStep
+    // points, to kSmallestFont at the least, until every caption fits.
+    static constexpr qreal kFontStep = 0.5;
+    static constexpr qreal kSmallestFont = 7;
+    // The controls whose captions would not fit their boxes in this font.
+    QStringList CaptionsTooWide(const QFont& font) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -5,7 +5,9 @@
 // presentation's title, the leaving dialog with its buttons and a box
 // completed with a number, and the titles of a round's outcome box. A caption
 // wider than its control, or a menu with one access key twice, adds a line
-// that starts with "CUT" or "KEY".
+// that starts with "CUT" or "KEY". Lines starting with "FONT" give the size
+// the main window's font comes down to on this desktop's font and on a few
+// common ones, for comparing a language with French.
 // Usage: zz_language_probe (with LANG, LANGUAGE, QT_SCALE_FACTOR ... set)
 #include <QAbstractButton>
 #include <QAction>
@@ -86,6 +88,37 @@ void CheckButton(const QString& where, const QAbstractButton* button)
     if (need > room) Cut(where, button->text(), need, room);
 }
 
+// The main window, loaded on a desktop whose font is DESKTOP, steps its font
+// down until every caption fits: the size it keeps, with the captions that
+// hold it there, goes on a line of its own ("FONT ...").
+void SayFont(const QString& what, const QFont& desktop)
+{
+    const QFont saved = QApplication::font();
+    QApplication::setFont(desktop);
+    {
+        Form1Window window;
+        QFont font = window.centralWidget()->font();
+        const qreal size = font.pointSizeF();
+        QString held;
+        if (size + Form1Window::kFontStep <= desktop.pointSizeF()) {
+            font.setPointSizeF(size + Form1Window::kFontStep);
+            QStringList wide;
+            for (const QString& name : window.CaptionsTooWide(font)) {
+                const auto* w = window.findChild<QWidget*>(name);
+                const auto* label = qobject_cast<const QLabel*>(w);
+                const auto* button = qobject_cast<const QAbstractButton*>(w);
+                wide << QStringLiteral("%1 \"%2\"")
+                            .arg(name, label    ? label->text()
+                                       : button ? button->text()
+                                                : QString());
+            }
+            held = QStringLiteral(" (too wide a step up: %1)").arg(wide.join(QLatin1String(", ")));
+        }
+        std::printf("FONT %s: %g%s\n", qPrintable(what), size, qPrintable(held));
+    }
+    QApplication::setFont(saved);
+}
+
 void CheckAccessKeys(const QString& where, const QList<QAction*>& actions)
 {
     std::map<QChar, QString> seen;
@@ -128,6 +161,16 @@ int main(int argc, char** argv)
         Say(QStringLiteral("presentation title"), presentation.windowTitle());
         Say(QStringLiteral("presentation picture"), presentation.accessibleDescription());
     }
+
+    // The font each desktop font gives the main window, and the captions
+    // that keep it from the next size up.
+    SayFont(QStringLiteral("desktop"), QApplication::font());
+    for (const char* family : {"DejaVu Sans", "Liberation Sans"})
+        for (qreal size : {9.0, 10.0, 11.0, 12.0}) {
+            QFont desktop(QString::fromLatin1(family));
+            desktop.setPointSizeF(size);
+            SayFont(QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(size), desktop);
+        }
 
     Form1Window form;
     form.show();

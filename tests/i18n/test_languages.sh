@@ -4,7 +4,9 @@
 # of the texts_<language>.txt files (texts_fr.txt is today's French, byte
 # for byte), with no caption cut or empty and no access key twice in a
 # menu, at 100 % and 200 %, and nothing said on stderr, whatever the locale
-# variables hold.
+# variables hold. The main window's font, which steps down until every
+# caption fits, is never smaller in a language than in French, on the same
+# desktop font at the same scale.
 # Usage: test_languages.sh <path-to-zz_language_probe>
 set -euo pipefail
 probe=$1
@@ -13,6 +15,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 failed=0
+base=(env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=offscreen
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config")
+
+# The probe's "FONT <desktop font>: <size> ..." lines in French, at 100 %
+# and 200 %: what every other language is held to.
+for scale in 1 2; do
+    "${base[@]}" LANG=fr_FR.UTF-8 QT_SCALE_FACTOR=$scale "$probe" 2>/dev/null |
+        grep '^FONT ' >"$work/fonts_fr_$scale" || true
+done
 
 # One run a line: LANG | LANGUAGE | LC_ALL | LC_MESSAGES | scale | language
 # wanted; "-" leaves a variable unset. The machine need not have the
@@ -60,8 +71,7 @@ EOF_RUNS
 
 while IFS='|' read -r -u 3 lang language lc_all lc_messages scale want; do
     [ -n "$lang$want" ] || continue
-    run=(env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=offscreen
-        XDG_RUNTIME_DIR="$work/runtime" QT_SCALE_FACTOR="$scale")
+    run=("${base[@]}" QT_SCALE_FACTOR="$scale")
     [ "$lang" = - ] || run+=("LANG=$lang")
     [ "$language" = - ] || run+=("LANGUAGE=$language")
     [ "$lc_all" = - ] || run+=("LC_ALL=$lc_all")
@@ -78,7 +88,15 @@ while IFS='|' read -r -u 3 lang language lc_all lc_messages scale want; do
         -e '^Fontconfig warning: ignoring .*: not a valid language tag' "$work/err" >"$work/said" &&
         problems+=("it said on stderr: $(cat "$work/said")")
     grep -E '^(CUT|KEY) ' "$work/out" >"$work/bad" && problems+=("$(cat "$work/bad")")
-    grep -vE '^(CUT|KEY) ' "$work/out" >"$work/texts" || true
+    grep -vE '^(CUT|KEY|FONT) ' "$work/out" >"$work/texts" || true
+    # The font on each desktop font, beside French's (a size, then what
+    # keeps it from the next step up).
+    awk -F': ' 'NR == FNR { french[$1] = $2 + 0; said[$1] = $0; next }
+        /^FONT / { if (!($1 in french)) print $0 ", a line French does not have"
+                   else if ($2 + 0 < french[$1])
+                       print $0 ", smaller than in French: " said[$1] }' \
+        "$work/fonts_fr_$scale" "$work/out" >"$work/small"
+    [ -s "$work/small" ] && problems+=("the window's font:"$'\n'"$(cat "$work/small")")
     # An empty caption is never right, whatever the file says.
     grep -nE '^[^:]+: *$' "$work/texts" >"$work/empty" &&
         problems+=("empty texts: $(cat "$work/empty")")

@@ -74,6 +74,9 @@ want = [
      {c.text for c in root.findall('categories/category')} >= {'Game', 'ArcadeGame'}),
     ('an OARS content rating', root.find("content_rating[@type='oars-1.1']") is not None),
     ('a release ' + version, root.find(f"releases/release[@version='{version}']") is not None),
+    (f'release notes in {sorted(every)}',
+     set(texts(f"releases/release[@version='{version}']/description/p")) >= every),
+    (f'keywords in {sorted(every)}', set(texts('keywords/keyword')) >= every),
     ('the binary zigzard2', root.findtext('provides/binary') == 'zigzard2'),
 ]
 missing = [what for what, ok in want if not ok]

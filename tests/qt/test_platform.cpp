@@ -1,8 +1,9 @@
 // The platform layer's choices, as pure functions: which keys are the
 // game's in a keyboard layout and what the layout calls them (the X11
 // keymap feeds it the server's mapping; tests/xvfb/test_layouts.sh presses
-// the keys for real), the chosen keys as the settings keep them, and which
-// Qt platform the game asks for in a desktop's environment.
+// the keys for real), the chosen keys as the settings keep them, which Qt
+// platform the game asks for in a desktop's environment, and which
+// catalogue a player's languages get.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "qt/AppSetup.h"
+#include "qt/Language.h"
 #include "qt/input/KeyLayout.h"
 #include "qt/input/KeyPlaces.h"
 #include "qt/input/KeyState.h"
@@ -271,6 +273,41 @@ TEST(PlatformChoice, AnXDisplayWinsUnlessTheUserChose)
                      " WAYLAND_DISPLAY=" + c.env.waylandDisplay + " DISPLAY=" + c.env.display +
                      " XDG_SESSION_TYPE=" + c.env.sessionType);
         EXPECT_EQ(ChooseQtPlatform(c.env), c.platform);
+    }
+}
+
+// --- the language
+
+// One catalogue a language serves every country of it; a second variant,
+// named with its country, serves that country alone. A language whose
+// catalogue is missing (or does not load: InstallLanguage then asks again
+// without it) gives way to the next language the player reads.
+TEST(LanguageChoice, OneVariantServesEveryCountryUntilASecondComes)
+{
+    struct Case {
+        QStringList uiLanguages;
+        QStringList catalogues;
+        const char* language;
+    };
+    const QStringList today{"de", "en", "es", "it", "pt_BR"};
+    const Case kCases[] = {
+        {{"es-MX"}, today, "es"},
+        {{"es-ES"}, today, "es"},
+        {{"pt-PT"}, today, "pt_BR"},
+        {{"pt"}, today, "pt_BR"},
+        {{"es-MX"}, {"es", "es_MX"}, "es_MX"},
+        {{"es-AR"}, {"es", "es_MX"}, "es"},
+        {{"pt-PT"}, {"pt_BR", "pt_PT"}, "pt_PT"},
+        {{"pt-BR"}, {"pt_BR", "pt_PT"}, "pt_BR"},
+        {{"de-DE", "it-IT", "en-US"}, {"en", "es", "it"}, "it"},
+        {{"de-DE", "ja-JP"}, {"en", "es"}, "fr"},
+        {{"ja-JP", "fr-CA", "de-DE"}, today, "fr"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(
+            ("languages " + c.uiLanguages.join(' ') + ", catalogues " + c.catalogues.join(' '))
+                .toStdString());
+        EXPECT_EQ(ChooseLanguage(c.uiLanguages, c.catalogues).toStdString(), c.language);
     }
 }
 
