@@ -211,11 +211,11 @@
     </message>
     <message>
         <source>Le joueur bleu, qui a les fleches, gagne !</source>
-        <translation>O azul, das setas, ganhou!</translation>
+        <translation>O azul, o das setas, ganhou!</translation>
     </message>
     <message>
         <source>Le joueur vert, qui a les lettres, gagne !</source>
-        <translation>O verde, das letras, ganhou!</translation>
+        <translation>O verde, o das letras, ganhou!</translation>
     </message>
     <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>

@@ -25,11 +25,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/Texts.h"
 #include "qt/CaptionLabel.h"
 #include "qt/Form1Window.h"
+#include "qt/KeysDialog.h"
 #include "qt/Language.h"
 #include "qt/PresentationWindow.h"
 #include "qt/QtWindowServices.h"
@@ -200,6 +202,38 @@ int main(int argc, char** argv)
     }
     CheckAccessKeys(QStringLiteral("menu bar"), form.menuBar()->actions());
     for (const QAction* a : form.menuBar()->actions()) CheckMenu(a->menu());
+
+    // The keys dialog, and the captions of keys a player chose.
+    QAction* keysItem = form.findChild<QAction*>(QStringLiteral("mnukeys"));
+    Say(QStringLiteral("mnukeys"), keysItem->text());
+    keysItem->trigger();
+    if (auto* dialog = form.findChild<KeysDialog*>()) {
+        QApplication::processEvents();
+        Say(QStringLiteral("keys title"), dialog->windowTitle());
+        QStringList words;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) words << label->text();
+        Say(QStringLiteral("keys words"), words.join(QLatin1String(" | ")));
+        QStringList buttons;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            buttons << button->text();
+            CheckButton(QStringLiteral("keys button"), button);
+        }
+        Say(QStringLiteral("keys buttons"), buttons.join(QLatin1String(" | ")));
+        dialog->reject();
+    }
+    KeyPlaces chosen = KeyPlaces::Defaults();
+    for (auto [way, place] :
+         {std::pair{Way::Up, 31}, {Way::Left, 44}, {Way::Down, 45}, {Way::Right, 46}})
+        chosen.Set(Player::Blue, way, place);  // I, J, K and L
+    ws.Keys().SetPlaces(chosen);
+    for (Ctl c : {Ctl::Label5, Ctl::Label6}) {
+        const QString where = c == Ctl::Label5 ? QStringLiteral("Label5 chosen keys")
+                                               : QStringLiteral("Label6 chosen keys");
+        auto* label = qobject_cast<QLabel*>(ws.Widget(c));
+        Say(where, label->text());
+        CheckLabel(where, label);
+    }
+    ws.Keys().SetPlaces(KeyPlaces::Defaults());
 
     // The captions the game sets as it goes, at their widest.
     ws.SetCaption(Ctl::Command1, "Reprendre");

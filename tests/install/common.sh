@@ -102,7 +102,7 @@ check_manpage() {
     fi
     rm -f "$warnings"
     text=$(tr -s ' ' <<<"$text")  # a justified line spreads its words apart
-    phrases=('ZIGZARD2(6)' 'Q, S, D, Z' 'LANGUAGE=fr zigzard2')
+    phrases=('ZIGZARD2(6)' 'W, A, S, D' 'LANGUAGE=fr zigzard2')
     case $lang in
         fr) phrases+=('NOM' 'zigzard2 - jeu d' 'TOUCHES' 'Flèches' 'Échap' '1 joueur' '2 joueurs'
             'Inversion' 'Murs' 'Feu' 'Sans murs, Damier, Carré' 'LANGUE') ;;
