@@ -79,6 +79,9 @@ public:
     // --- keyboard steering
     void ReadKeys();
     void KeysToWantDir();  // the flag conversion, worms 1..WormCount
+    // After a poll: skips the polls that cannot change anything, up to
+    // `left` (the rest of the tick); says how many it skipped.
+    long SkipAlikePolls(long left);
 
     // --- computer steering
     std::int16_t ChooseDirection(int w);
@@ -159,6 +162,11 @@ public:
     Ticks WallsClock = 0;
 
 private:
+    // The nine readings of one poll, in the order they are read.
+    using KeyReadings = std::array<std::int16_t, 9>;
+    void ApplyKeys(const KeyReadings& r);
+    KeyReadings lastKeys_{};  // what the last poll read
+
     void TimedModes();
     void ShowCounters();
 

@@ -314,10 +314,11 @@ void Game::PlayRound()
                 if (s.Alive[k]) s.ComputerDir[k] = ChooseDirection(k);
 
         // The polls are the pace of the game.
-        for (int p = 0; p < s.TickPolls; ++p) {
+        for (long p = 0; p < s.TickPolls; ++p) {
             ReadKeys();
             KeysToWantDir();
             ws.EndPoll();
+            p += SkipAlikePolls(s.TickPolls - p - 1);
         }
 
         if (s.OnePlayer)

@@ -98,6 +98,12 @@ public:
     // Ends one keyboard poll on its time slot, so that a tick of n polls
     // lasts n slots on any machine.
     virtual void EndPoll() = 0;
+    // How many polls, from the next one on, are known to read exactly what
+    // the last one read (every key the same, none by a press alone): no key
+    // can change before their moments. 0 when that is not known.
+    virtual long PollsAlike() { return 0; }
+    // The next n polls are not made: their slots pass as if they were.
+    virtual void SkipPolls(long /*n*/) {}
 
     // The user's decimal separator, for the counters.
     virtual std::string DecimalPoint() const = 0;

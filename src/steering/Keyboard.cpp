@@ -2,6 +2,9 @@
 // turned into requested directions.
 #include "core/Game.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace zz {
 
 namespace {
@@ -41,34 +44,61 @@ void KeepOne(GameState& s, int w, const Hits& hit)
     if (hit.left && s.PressLeft[w]) s.PressUp[w] = s.PressRight[w] = s.PressDown[w] = false;
 }
 
-Readings Read(WindowServices& ws, const WormKeys& k)
+Readings Of(const std::array<std::int16_t, 9>& r, std::size_t first)
 {
-    Readings r{};
-    r.left = ws.GetAsyncKeyState(k.left);
-    r.up = ws.GetAsyncKeyState(k.up);
-    r.right = ws.GetAsyncKeyState(k.right);
-    r.down = ws.GetAsyncKeyState(k.down);
-    return r;
+    return {r[first], r[first + 1], r[first + 2], r[first + 3]};
 }
 
 }  // namespace
 
 void Game::ReadKeys()
 {
-    PerWorm<Hits> hit{};
-
     // All nine keys are read at every poll, letters too with one player, so
     // that a press is consumed whatever the mode.
-    const Readings arrows = Read(ws, kArrows);
-    const std::int16_t escape = ws.GetAsyncKeyState(vk::Escape);
-    const Readings letters = Read(ws, kLetters);
+    const int order[] = {kArrows.left,  kArrows.up,  kArrows.right,  kArrows.down, vk::Escape,
+                         kLetters.left, kLetters.up, kLetters.right, kLetters.down};
+    for (std::size_t i = 0; i < lastKeys_.size(); ++i) lastKeys_[i] = ws.GetAsyncKeyState(order[i]);
+    ApplyKeys(lastKeys_);
+}
 
-    Toggle(s, 1, arrows, hit[1]);
-    if (!s.OnePlayer) Toggle(s, 2, letters, hit[2]);
-    if (escape) s.PauseAsked = true;
+void Game::ApplyKeys(const KeyReadings& r)
+{
+    PerWorm<Hits> hit{};
+    Toggle(s, 1, Of(r, 0), hit[1]);
+    if (!s.OnePlayer) Toggle(s, 2, Of(r, 5), hit[2]);
+    if (r[4]) s.PauseAsked = true;
 
     for (int w = 1; w <= s.WormCount && w <= kMaxWorms; ++w)
         if (hit[w].Any()) KeepOne(s, w, hit[w]);
+}
+
+long Game::SkipAlikePolls(long left)
+{
+    if (left < 2) return 0;
+    const long alike = std::min(ws.PollsAlike(), left);
+    if (alike < 2) return 0;
+    // Two more polls of the same readings: when they leave every flag and
+    // requested direction as it is, so does any even number of them, and
+    // the polls known to read alike need not be made. (A held key flips
+    // its flag at every poll, so the flags repeat every second poll once
+    // the readings stand still.)
+    const auto flags = [this] {
+        return std::tuple{s.PressRight, s.PressLeft, s.PressUp,
+                          s.PressDown,  s.WantDir,   s.PauseAsked};
+    };
+    const auto before = flags();
+    for (int i = 0; i < 2; ++i) {
+        ApplyKeys(lastKeys_);
+        KeysToWantDir();
+    }
+    if (flags() != before) {
+        std::tie(s.PressRight, s.PressLeft, s.PressUp, s.PressDown, s.WantDir, s.PauseAsked) =
+            before;
+        return 0;
+    }
+    const long skipped = alike - alike % 2;
+    ws.SkipPolls(skipped);
+    return skipped;
 }
 
 void Game::KeysToWantDir()
