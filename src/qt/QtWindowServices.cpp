@@ -318,6 +318,10 @@ std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode) { return keys_.Read(
 
 void QtWindowServices::EndPoll() { pacer_.EndPoll(keys_); }
 
+long QtWindowServices::PollsAlike() { return keys_.NextPollReadsAlike() ? pacer_.PollsKnown() : 0; }
+
+void QtWindowServices::SkipPolls(long n) { pacer_.Skip(n, keys_); }
+
 std::string QtWindowServices::DecimalPoint() const
 {
     return QLocale().decimalPoint().toStdString();

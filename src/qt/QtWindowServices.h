@@ -88,6 +88,8 @@ public:
     void ListenToKeys(bool on) override;
     std::int16_t GetAsyncKeyState(int vkCode) override;
     void EndPoll() override;
+    long PollsAlike() override;
+    void SkipPolls(long n) override;
     std::string DecimalPoint() const override;
 
 private:

@@ -426,15 +426,37 @@ void KeyState::SetMoment(Clock::time_point moment)
     }
 }
 
+bool KeyState::NextPollReadsAlike()
+{
+    // Controllers beside the keymap or events only: their edges are not
+    // among what the pacer knows of the keys ahead.
+    if (padsOn_ && live_ != Live::RawEvents) return false;
+    if (!fresh_ && listening_) return false;  // the next poll reads the keys afresh
+    for (std::size_t k = 0; k < kKeys; ++k) {
+        // A press alone reads once; pressed keys still to be read read anew.
+        if (lastRead_[k] == 1 || latched_[k] || livePressed_[k] || padPressed_[k]) return false;
+        bool down = eventDown_[k];
+        if (listening_) down = liveDown_[k];
+        if (padsOn_) down = down || padDown_[k];
+        if (spent_[k] || !Active()) down = false;
+        if ((lastRead_[k] != 0) != down) return false;
+    }
+    return true;
+}
+
 std::int16_t KeyState::Read(int vkCode)
 {
     const int i = IndexOfVk(vkCode);
     if (i < 0) return 0;
+    return lastRead_[static_cast<std::size_t>(i)] = ReadIndex(static_cast<std::size_t>(i));
+}
+
+std::int16_t KeyState::ReadIndex(std::size_t k)
+{
     if (!Active()) {
         Forget();
         return 0;
     }
-    const auto k = static_cast<std::size_t>(i);
     bool down = eventDown_[k];
     bool pressed = latched_[k];
     if (listening_) {

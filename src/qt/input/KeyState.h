@@ -116,6 +116,11 @@ public:
     Gamepads* Pads() const { return pads_; }
 
     std::int16_t Read(int vkCode);
+    // Whether the next poll reads exactly what the last one read, as far as
+    // the keys taken in up to its moment tell: no key went down or up, and
+    // none was read as a press alone. (How long that lasts is the pacer's:
+    // the keys are known not to change before the moment it reached.)
+    bool NextPollReadsAlike();
     // Called after every event pump: the next poll reads the keys afresh,
     // never older than the events just delivered.
     void AfterPump();
@@ -161,6 +166,7 @@ protected:
 private:
     enum class Live { None, RawEvents, Keymap };
     bool Active();
+    std::int16_t ReadIndex(std::size_t k);
     void Forget();
     void ForgetPresses();
     // What may have changed when listening is looked at again: the round's
@@ -187,27 +193,28 @@ private:
     Live live_ = Live::None;
     KeySource::Timeline timeline_;
     QueryThrottle throttle_;
-    bool wanted_ = false;                    // a round's polls are on
-    bool boxUp_ = false;                     // a message box is up
-    bool listening_ = false;                 // and the source tells the keys
-    bool unansweredSaid_ = false;            // the log told of a query left unanswered
-    int keysLogged_ = -1;                    // the generation of keys the log has shown
-    bool fresh_ = false;                     // live readings are this poll's
-    int takenGeneration_ = -1;               // the layout they were read in
-    bool activeKnown_ = false;               // active_ holds since the last event
-    bool active_ = false;                    // a window of the game is active
-    std::array<bool, kKeys> liveDown_{};     // held at the poll's moment, by the server
-    std::array<bool, kKeys> livePressed_{};  // pressed since read, by raw events
-    std::array<bool, kKeys> eventDown_{};    // pressed and not released, by events
-    std::array<bool, kKeys> latched_{};      // pressed since read, by events
-    std::array<bool, kKeys> spent_{};        // pressed into a box, not let go since
-    PressLedger<Clock> ledger_;              // presses keymap polls saw, awaiting events
-    std::unique_ptr<Gamepads> ownPads_;      // the game's controllers
-    Gamepads* pads_ = nullptr;               // the controllers read
-    bool padsOn_ = false;                    // they are read: the round listens, active
-    bool padsFresh_ = false;                 // their readings are this poll's
-    std::array<bool, kKeys> padDown_{};      // held at the poll's moment, by a controller
-    std::array<bool, kKeys> padPressed_{};   // pressed since read, by a controller
+    bool wanted_ = false;                         // a round's polls are on
+    bool boxUp_ = false;                          // a message box is up
+    bool listening_ = false;                      // and the source tells the keys
+    bool unansweredSaid_ = false;                 // the log told of a query left unanswered
+    int keysLogged_ = -1;                         // the generation of keys the log has shown
+    bool fresh_ = false;                          // live readings are this poll's
+    int takenGeneration_ = -1;                    // the layout they were read in
+    bool activeKnown_ = false;                    // active_ holds since the last event
+    bool active_ = false;                         // a window of the game is active
+    std::array<bool, kKeys> liveDown_{};          // held at the poll's moment, by the server
+    std::array<bool, kKeys> livePressed_{};       // pressed since read, by raw events
+    std::array<bool, kKeys> eventDown_{};         // pressed and not released, by events
+    std::array<bool, kKeys> latched_{};           // pressed since read, by events
+    std::array<bool, kKeys> spent_{};             // pressed into a box, not let go since
+    PressLedger<Clock> ledger_;                   // presses keymap polls saw, awaiting events
+    std::unique_ptr<Gamepads> ownPads_;           // the game's controllers
+    Gamepads* pads_ = nullptr;                    // the controllers read
+    bool padsOn_ = false;                         // they are read: the round listens, active
+    bool padsFresh_ = false;                      // their readings are this poll's
+    std::array<bool, kKeys> padDown_{};           // held at the poll's moment, by a controller
+    std::array<bool, kKeys> padPressed_{};        // pressed since read, by a controller
+    std::array<std::int16_t, kKeys> lastRead_{};  // what the last poll read
 };
 
 }  // namespace zz

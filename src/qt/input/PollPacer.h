@@ -75,6 +75,29 @@ public:
         if (left == 0) known_ = time_point{};
     }
 
+    // How many polls from the next one on have their moments strictly
+    // before the moment the keys are known up to, in this tick: they read
+    // what the next one reads.
+    long PollsKnown() const
+    {
+        if (!chained_ || known_ <= deadline_) return 0;
+        long n = static_cast<long>((known_ - deadline_ - duration(1)) / kPollSlot) + 1;
+        if (const long left = PollsLeft(); left >= 0) n = std::min(n, left);
+        return n;
+    }
+
+    // The next n polls are not made: their slots pass, and the keys are
+    // told the moment of the poll after them.
+    template <typename Keys>
+    void Skip(long n, Keys& keys)
+    {
+        if (n <= 0) return;
+        pollsThisTick_ += n;
+        deadline_ += n * kPollSlot;
+        keys.SetMoment(deadline_);
+        if (PollsLeft() == 0) known_ = time_point{};
+    }
+
     // The event pump marks the end of a tick; true when polls were made
     // since the last pump, that is when a tick of a round ended.
     bool EndTick()
