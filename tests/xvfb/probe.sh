@@ -88,12 +88,26 @@ settle_until() {
 # the reports up to it must show the marker once and no other key. A late
 # event counting <key> a second time fails here, in its own case.
 settle_all() {
-    local marker=Escape out
+    local marker=Escape out next
     [ "$1" != Escape ] || marker=Left
     xdotool key "$marker"
     out=$(settle_until "$marker" "$2: the marker $marker")
     only "$out" "$marker" "$2"
-    [ "$(hits "$out" "$marker")" -eq 1 ] || zz_fail "$2: the marker $marker not seen once: $out"
+    [ "$(hits "$out" "$marker")" -eq 1 ] && return 0
+    # Where key events alone tell the keys (Wayland), a pump that brought
+    # the marker's press before its release reads it held by every poll
+    # after it (seen on a loaded machine, the release 100 ms behind): the
+    # next pumps must then bring the release, and still no other key.
+    if [ "$(first "$out" "$marker")" -ge 1 ] && [[ $out == "polled 10 "* ]] &&
+        [ "$(hits "$out" "$marker")" -eq $((11 - $(first "$out" "$marker"))) ]; then
+        for _ in $(seq 200); do
+            next=$(settle)
+            only "$next" "$marker" "$2, the marker's release on its way"
+            [ "$(hits "$next" "$marker")" -eq 0 ] && return 0
+            sleep 0.05
+        done
+    fi
+    zz_fail "$2: the marker $marker not seen once: $out"
 }
 
 # Waits until the window's activity is <0|1>: Qt lets a moment pass before
