@@ -82,8 +82,8 @@ std::string State(const GameState& s)
 {
     std::ostringstream out;
     for (int w = 1; w <= kMaxWorms; ++w)
-        out << s.PressRight[w] << s.PressLeft[w] << s.PressUp[w] << s.PressDown[w]
-            << s.WantDir[w] << ' ';
+        out << s.PressRight[w] << s.PressLeft[w] << s.PressUp[w] << s.PressDown[w] << s.WantDir[w]
+            << ' ';
     out << s.PauseAsked;
     return out.str();
 }
