@@ -82,7 +82,11 @@ SurfaceWidget* QtWindowServices::SurfaceOf(Surface s) const
 void QtWindowServices::SetCaption(Ctl c, const std::string& text)
 {
     Handle& h = At(c);
+    // The counters are set at every tick: a caption that does not change
+    // costs the tick no lookup and no layout.
+    if (text == h.caption && h.shown) return;
     h.caption = text;
+    h.shown = true;
     if (h.menu)
         h.menu->setTitle(GameText(text));
     else if (h.action)

@@ -99,6 +99,7 @@ private:
         QPointer<QMenu> menu;
         std::string caption;
         bool checked = false;  // a menu item's mark, as the game set it
+        bool shown = false;    // the caption was given to the widget
     };
     Handle& At(Ctl c) { return controls_[static_cast<std::size_t>(c)]; }
     const Handle& At(Ctl c) const { return controls_[static_cast<std::size_t>(c)]; }
