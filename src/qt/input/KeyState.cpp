@@ -138,7 +138,7 @@ void KeyState::UsePads(Gamepads* pads)
 // hold now and forgets what they pressed meanwhile.
 void KeyState::UpdatePads()
 {
-    const bool on = pads_ && wanted_ && !boxUp_ && Active() && pads_->Steering() > 0;
+    const bool on = pads_ && wanted_ && boxes_ == 0 && Active() && pads_->Steering() > 0;
     if (on == padsOn_) return;
     padsOn_ = on;
     padsFresh_ = false;
@@ -235,12 +235,14 @@ void KeyState::Forget()
 void KeyState::Box(bool up)
 {
     // The round stands still under the box, and reads the keys afresh once
-    // it is answered.
-    if (wanted_ && up != boxUp_)
+    // the last box is answered: a box opened over a box (the session's end
+    // over the leaving dialog) keeps the round still under the one below.
+    const int before = boxes_;
+    boxes_ = up ? boxes_ + 1 : std::max(0, boxes_ - 1);
+    if (wanted_ && (before == 0) != (boxes_ == 0))
         qCInfo(lcPlatform, up ? "keys: the round stands still under a box"
                               : "keys: the round reads the keys again");
-    boxUp_ = up;
-    // What was typed under the box was the box's.
+    // What was typed under a box was the box's.
     if (!up) ForgetPresses();
     UpdateListening(Change::Round);
 }
@@ -250,7 +252,7 @@ void KeyState::Box(bool up)
 void KeyState::UpdateListening(Change change)
 {
     UpdatePads();
-    const bool on = wanted_ && !boxUp_ && source_ && Active();
+    const bool on = wanted_ && boxes_ == 0 && source_ && Active();
     if (on == listening_) return;
     listening_ = on;
     source_->Listen(on, timeline_);
@@ -505,7 +507,7 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
     // not it says so (the first repeats after a pause may not).
     if (eventDown_[k]) return false;
     eventDown_[k] = true;
-    if (boxUp_) spent_[k] = true;
+    if (boxes_ > 0) spent_[k] = true;
     // A press a keymap poll saw down has been counted.
     if (live_ != Live::Keymap || !ledger_.Counted(i)) latched_[k] = true;
     return false;

@@ -117,9 +117,9 @@ public:
     // a box (false).
     void Listen(bool on);
     bool Listening() const { return wanted_; }
-    // A message box comes up (true) or goes (false). A round stands still
-    // under it; a key pressed into it is the box's answer, and counts for
-    // the round only once it has been let go and pressed again.
+    // A message box comes up (true) or goes (false); boxes are counted, one
+    // may open over another. A round stands still under any; a key pressed into it is the box's
+    // answer, and counts for the round only once it has been let go and pressed again.
     void Box(bool up);
 
     // The pacer's side (see PollPacer.h).
@@ -162,7 +162,7 @@ private:
     KeySource::Timeline timeline_;
     QueryThrottle throttle_;
     bool wanted_ = false;                    // a round's polls are on
-    bool boxUp_ = false;                     // a message box is up
+    int boxes_ = 0;                          // message boxes up, one over another
     bool listening_ = false;                 // and the source tells the keys
     bool unansweredSaid_ = false;            // the log told of a query left unanswered
     int keysLogged_ = -1;                    // the generation of keys the log has shown
