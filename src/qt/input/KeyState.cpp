@@ -112,19 +112,14 @@ KeyState::KeyState(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
     Use(X11Keyboard::Open(kGameKeys), KeyClock{});
-    // The controllers are started with the main window, after the first
-    // window showed, and on a thread of their own. Off screen no one holds
-    // a controller.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
-        QGuiApplication::platformName() != QLatin1String("minimal")) {
-        ownPads_ = std::make_unique<Gamepads>();
-        ownPads_->Start();
-        UsePads(ownPads_.get());
-    }
+    // The game's controllers, started once the first window showed, on a
+    // thread of their own (none off screen).
+    if (Gamepads* pads = Gamepads::Game()) UsePads(pads);
 }
 
 void KeyState::UsePads(Gamepads* pads)
 {
+    if (pads_ && padsOn_) pads_->SetRoundReads(false);
     padsOn_ = false;
     padDown_.fill(false);
     padPressed_.fill(false);
@@ -141,6 +136,7 @@ void KeyState::UpdatePads()
     const bool on = pads_ && wanted_ && boxes_ == 0 && Active() && pads_->Steering() > 0;
     if (on == padsOn_) return;
     padsOn_ = on;
+    pads_->SetRoundReads(on);
     padsFresh_ = false;
     padPressed_.fill(false);
     padDown_.fill(false);

@@ -176,7 +176,6 @@ private:
     std::array<bool, kKeys> latched_{};      // pressed since read, by events
     std::array<bool, kKeys> spent_{};        // pressed into a box, not let go since
     PressLedger<Clock> ledger_;              // presses keymap polls saw, awaiting events
-    std::unique_ptr<Gamepads> ownPads_;      // the game's controllers
     Gamepads* pads_ = nullptr;               // the controllers read
     bool padsOn_ = false;                    // they are read: the round listens, active
     bool padsFresh_ = false;                 // their readings are this poll's
