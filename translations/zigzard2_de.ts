@@ -252,5 +252,17 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Acht Schlangen, nur eine überlebt — ein Spiel von Verdalon</translation>
     </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Der Controller von Blau wurde abgezogen: Das Spiel ist angehalten. Stecke ihn wieder ein oder schließe einen anderen an und spiele dann weiter.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Der Controller von Grün wurde abgezogen: Das Spiel ist angehalten. Stecke ihn wieder ein oder schließe einen anderen an und spiele dann weiter.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controller abgezogen</translation>
+    </message>
 </context>
 </TS>

@@ -253,5 +253,17 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Up to eight snakes, only one survivor — a game by Verdalon</translation>
     </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Blue's controller was unplugged: the game is paused. Plug it back in or plug in another one, then resume.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Green's controller was unplugged: the game is paused. Plug it back in or plug in another one, then resume.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controller unplugged</translation>
+    </message>
 </context>
 </TS>

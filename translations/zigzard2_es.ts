@@ -253,5 +253,17 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Ocho serpientes, solo una sobrevive — un juego de Verdalon</translation>
     </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Se ha desconectado el mando del azul: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego continúa.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Se ha desconectado el mando del verde: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego continúa.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Mando desconectado</translation>
+    </message>
 </context>
 </TS>

@@ -254,5 +254,17 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Fino a otto serpenti, un solo superstite — un gioco di Verdalon</translation>
     </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Il controller del blu è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi riprendi.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Il controller del verde è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi riprendi.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controller scollegato</translation>
+    </message>
 </context>
 </TS>

@@ -253,5 +253,17 @@
         <source>Jusqu&apos;à huit serpents, un seul survivant — un jeu de Verdalon</source>
         <translation>Até oito cobras, só uma sobrevive — um jogo de Verdalon</translation>
     </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>O controle do azul foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois continue.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>O controle do verde foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois continue.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controle desconectado</translation>
+    </message>
 </context>
 </TS>
