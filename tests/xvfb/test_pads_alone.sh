@@ -67,6 +67,28 @@ go_on_by_a() {
 }
 zz_start_display
 export QT_LOGGING_RULES=zigzard.platform=true
+
+# SDL missing (a library that does not load): the player who asks for a
+# controller is told once, on stderr, why there is none; one who has none
+# is told nothing. The game runs either way.
+mkdir "$ZZ_TMP/no-sdl"
+: >"$ZZ_TMP/no-sdl/libSDL2-2.0.so.0"
+for asked in 1 ''; do
+    LD_LIBRARY_PATH=$ZZ_TMP/no-sdl ZIGZARD_VIRTUAL_PADS=$asked zz_launch
+    zz_wait_window 'Présentation' 30 >/dev/null
+    until=$((SECONDS + 30))
+    while ! grep -q -e 'controllers: watching' -e 'controllers: no /dev' "$(zz_game_log)" ||
+        { [ -n "$asked" ] && ! grep -q '^zigzard2: controllers: ' "$(zz_game_log)"; }; do
+        [ "$SECONDS" -le "$until" ] || zz_fail "SDL missing${asked:+, a controller asked for}: nothing said in 30 s"
+        sleep 0.05
+    done
+    told=$(grep -c '^zigzard2: controllers: no SDL 2' "$(zz_game_log)" || true)
+    [ "$told" = "${asked:-0}" ] || zz_fail "SDL missing${asked:+, a controller asked for}: told $told times"
+    zz_running || zz_fail "the game did not run on without SDL"
+    zz_stop "$ZZ_GAME_PID"
+    ZZ_GAME_PID=
+done
+zz_log "SDL missing: told once when a controller is asked for, else not"
 ZZ_PROGRAM=("$pad_game" "$ZZ_TMP/pads")
 zz_start_game go_on_by_a
 grep -q 'steers the green worm' "$(zz_game_log)" || zz_fail "the second controller steers no worm"

@@ -143,6 +143,14 @@ void Tell(const std::string& why)
     qCInfo(lcPlatform, "controllers: %s", why.c_str());
 }
 
+// ZIGZARD_VIRTUAL_PADS=N (N from 0) asks for controllers without hardware:
+// the benchmarks and tests.
+bool VirtualPadsAsked()
+{
+    const char* asked = std::getenv("ZIGZARD_VIRTUAL_PADS");
+    return asked && *asked;
+}
+
 // Whether a joystick-like device is plugged in: the kernel's joystick
 // nodes, or udev's names for them.
 std::vector<std::string> JoystickNodes(const std::string& devices)
@@ -578,8 +586,10 @@ bool Gamepads::Impl::Watch()
     inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     const char* failed = "inotify_init1";
     if (inotifyFd >= 0) {
-        if (inotify_add_watch(inotifyFd, devices.c_str(), IN_CREATE | IN_ATTRIB | IN_DELETE) >= 0)
+        if (inotify_add_watch(inotifyFd, devices.c_str(), IN_CREATE | IN_ATTRIB | IN_DELETE) >= 0) {
+            qCInfo(lcPlatform, "controllers: watching %s", devices.c_str());
             return true;
+        }
         failed = "inotify_add_watch";
         const int error = errno;
         close(inotifyFd);
@@ -739,7 +749,7 @@ Gamepads::~Gamepads()
 void Gamepads::Start(bool eager)
 {
     if (impl_->started) return;
-    impl_->eager = eager || std::getenv("ZIGZARD_VIRTUAL_PADS") != nullptr;
+    impl_->eager = eager || VirtualPadsAsked();
     impl_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     impl_->nudgeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (impl_->wakeFd < 0 || impl_->nudgeFd < 0) {
@@ -830,7 +840,7 @@ Gamepads::~Gamepads() = default;
 void Gamepads::Start(bool eager)
 {
     // Said only to a player who has a controller, or asked for one.
-    if (eager || std::getenv("ZIGZARD_VIRTUAL_PADS") || !JoystickNodes(impl_->devices).empty())
+    if (eager || VirtualPadsAsked() || !JoystickNodes(impl_->devices).empty())
         Tell(
             "this build of the game has no controller support (SDL 2); the keyboard alone "
             "steers");
