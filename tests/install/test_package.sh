@@ -68,7 +68,10 @@ done
 # controllers' device paths) once one shows; it runs without: recommended,
 # not a dependency.
 ! grep -q '\blibsdl2' <<<"$depends" || fail "Depends names SDL, which the game runs without: $depends"
-if strings "$1" | grep -q 'libSDL2-2.0.so.0'; then
+# (The strings kept whole first: grep -q leaving early would kill strings
+# with SIGPIPE, a failure under pipefail, and the check would not run.)
+strings "$1" >"$work/program-strings"
+if grep -q 'libSDL2-2.0.so.0' "$work/program-strings"; then
     recommends=$(field Recommends)
     echo "Recommends: $recommends"
     grep -q '\blibsdl2-2.0-0\b (>= 2\.24)' <<<"$recommends" ||
