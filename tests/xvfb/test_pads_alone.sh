@@ -45,6 +45,34 @@ front() {
     done
 }
 
+# The screen saver: "time-out N" sets the server's time-out to N seconds;
+# "state" says "on" or "off" and how long the server has seen no input.
+saver() {
+    "$ZZ_PY" - "$@" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+xss = ctypes.CDLL("libXss.so.1")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+class Info(ctypes.Structure):
+    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
+                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong),
+                ("event_mask", ctypes.c_ulong)]
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+if not display:
+    sys.exit("saver: cannot open the display")
+if sys.argv[1] == "time-out":
+    x11.XSetScreenSaver(display, int(sys.argv[2]), 0, 2, 2)  # Default blanking, exposures
+else:
+    xss.XScreenSaverAllocInfo.restype = ctypes.POINTER(Info)
+    info = xss.XScreenSaverAllocInfo()
+    xss.XScreenSaverQueryInfo(display, ctypes.c_ulong(x11.XDefaultRootWindow(display)), info)
+    print("on" if info.contents.state == 1 else "off", info.contents.idle)
+x11.XCloseDisplay(display)
+EOF
+}
+
 # Waits (30 s at most) until "Jouer"'s button reads <caption>, with no box.
 reads() {
     local until=$((SECONDS + 30))
@@ -66,6 +94,7 @@ go_on_by_a() {
     pad press 1 a
 }
 zz_start_display
+saver time-out 1
 export QT_LOGGING_RULES=zigzard.platform=true
 
 # SDL missing (a library that does not load): the player who asks for a
@@ -94,14 +123,19 @@ zz_start_game go_on_by_a
 grep -q 'steers the green worm' "$(zz_game_log)" || zz_fail "the second controller steers no worm"
 
 # Two players with the d-pad (down to "1 joueur", down again to "2
-# joueurs"), the left shoulder back to "Jouer", A.
+# joueurs"), the right shoulder on to the speed bar, right ten times (a
+# slower round: 0.15 s a tick), the left shoulder twice back to "Jouer", A.
 pad press 1 down
 pad press 1 down
+pad press 1 rb
+for _ in $(seq 10); do pad press 1 right; done
 zz_look options
 zz_keep "$ZZ_TMP/options.ppm" options
 read -r _ _ option <<<"$(zz_ink "$ZZ_TMP/options.ppm" 230 480 45 15)"
 [ "$option" -lt 100 ] || zz_fail "the d-pad did not choose '2 joueurs'"
 pad press 1 lb
+pad press 1 lb
+ZZ_TICK_MS=150
 pad press 1 a
 zz_new_round "$ZZ_TMP/options.grid" || zz_fail "A on 'Jouer' started no round"
 [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head: two players were not chosen"
@@ -113,10 +147,29 @@ reads Reprendre paused
 pad press 1 a
 zz_tick_span 2 || zz_fail "A did not resume the round"
 
+# While the controllers play, the screen saver stays off (the server's
+# time-out is a second here); a round over before two seconds of it tells
+# nothing. Once the round stands still, it comes on.
+from=$EPOCHREALTIME
+judged=0
+while [ -z "$(zz_boxes)" ] && [ "$judged" -lt 2000 ]; do
+    read -r state idle <<<"$(saver state)"
+    [ -n "$(zz_boxes)" ] && break
+    [ "$state" = off ] || zz_fail "the screen saver came on in a round played with controllers (no input for $idle ms)"
+    judged=$(((${EPOCHREALTIME//[!0-9]/} - ${from//[!0-9]/}) / 1000))
+    sleep 0.1
+done
+zz_log "the screen saver stayed off over $judged ms of the round"
+
 # The green controller pulled out: the round pauses and a box says whose.
 pad pull 2
 box=$(zz_wait_window 'Manette débranchée' 30)
 zz_keep_window "$box" pulled
+until=$((SECONDS + 30))
+while read -r state idle <<<"$(saver state)" && [ "$state" != on ]; do
+    [ "$SECONDS" -le "$until" ] || zz_fail "the screen saver stays off in a pause (no input for $idle ms)"
+    sleep 0.1
+done
 n=$(grep -c '^zigzard.tick' "$(zz_game_log)")
 pad press 1 a
 zz_wait_gone 'Manette débranchée'

@@ -142,6 +142,11 @@ void KeyState::UpdatePads()
     padDown_.fill(false);
     if (!on) return;
     const auto now = clock_.now();
+    // A round played with a controller keeps the screen on: reset now, and
+    // at the pumps while it runs (never in the polls). A pause or the end
+    // stops resetting, which gives the screen saver back.
+    screenEvery_ = source_ ? source_->KeepScreenOn(true) : std::chrono::milliseconds{};
+    screenAt_ = now;
     pads_->Drain(now);
     pads_->Advance(now);
     pads_->ForgetPresses();
@@ -449,6 +454,13 @@ void KeyState::AfterPump()
     // mapping is fetched here, never inside the polls.
     UpdateListening(Change::Focus);
     if (listening_) source_->TakeMapChange();
+    if (padsOn_ && source_ && screenEvery_.count() > 0) {
+        const auto now = clock_.now();
+        if (now - screenAt_ >= screenEvery_) {
+            source_->KeepScreenOn(false);
+            screenAt_ = now;
+        }
+    }
     if (lcPlatform().isInfoEnabled()) LogKeys();
 }
 
