@@ -52,7 +52,7 @@ present_by_return() {
     no_round_since 0 "Return held on the presentation window"
 }
 export QT_LOGGING_RULES=zigzard.platform=true
-zz_start_game present_by_return
+ZZ_GO_ON=present_by_return zz_start_game
 zz_log "the presentation went on by Return; Escape closed the rules"
 
 # 2. Two players, then back to "Jouer", with the keys a desktop user has:

@@ -119,7 +119,7 @@ for asked in 1 ''; do
 done
 zz_log "SDL missing: told once when a controller is asked for, else not"
 ZZ_PROGRAM=("$pad_game" "$ZZ_TMP/pads")
-zz_start_game go_on_by_a
+ZZ_GO_ON=go_on_by_a zz_start_game
 grep -q 'steers the green worm' "$(zz_game_log)" || zz_fail "the second controller steers no worm"
 
 # Two players with the d-pad (down to "1 joueur", down again to "2
