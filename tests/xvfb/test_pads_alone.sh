@@ -87,6 +87,13 @@ reads() {
     done
 }
 
+# With ZZ_SHOTS_DIR set, a shot of the main window where the focus is.
+shot() {
+    [ -n "$ZZ_SHOTS" ] || return 0
+    zz_look "$1"
+    zz_keep "$ZZ_TMP/$1.ppm" "$1"
+}
+
 # The presentation window: two controllers plugged in, A goes on.
 go_on_by_a() {
     pad attach
@@ -125,8 +132,11 @@ grep -q 'steers the green worm' "$(zz_game_log)" || zz_fail "the second controll
 # Two players with the d-pad (down to "1 joueur", down again to "2
 # joueurs"), the right shoulder on to the speed bar, right ten times (a
 # slower round: 0.15 s a tick), the left shoulder twice back to "Jouer", A.
+shot focus-1-jouer
 pad press 1 down
+shot focus-2-one-player
 pad press 1 down
+shot focus-3-two-players
 pad press 1 rb
 for _ in $(seq 10); do pad press 1 right; done
 zz_look options
@@ -135,6 +145,7 @@ read -r _ _ option <<<"$(zz_ink "$ZZ_TMP/options.ppm" 230 480 45 15)"
 [ "$option" -lt 100 ] || zz_fail "the d-pad did not choose '2 joueurs'"
 pad press 1 lb
 pad press 1 lb
+shot focus-4-back-on-jouer
 ZZ_TICK_MS=150
 pad press 1 a
 zz_new_round "$ZZ_TMP/options.grid" || zz_fail "A on 'Jouer' started no round"
@@ -201,6 +212,7 @@ reads Jouer
 # farewell box: the game ends with status 0.
 pad press 1 back
 pad press 1 up
+shot focus-5-menu-quitter
 pad press 1 a
 front "$(zz_wait_window 'Mauvais joueur !')"
 pad press 1 left
