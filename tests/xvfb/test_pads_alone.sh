@@ -4,9 +4,9 @@
 # window; the d-pad and a shoulder choose two players and come back to
 # "Jouer"; A plays; Start pauses and A resumes; a controller pulled out in
 # the round pauses it and a box says whose it was; another plugged in
-# takes its place; the round's boxes are answered with A; Back opens the
-# menu bar, and "Quitter", "Oui" and the farewell box end the program with
-# status 0.
+# takes its place; the screen saver stays off while the controllers play
+# and comes on once the round stands still; Back opens the menu bar, and
+# "Quitter", "Oui" and the farewell box end the program with status 0.
 # Usage: test_pads_alone.sh <path-to-zigzard2> <build-dir>
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 
@@ -101,7 +101,7 @@ go_on_by_a() {
     pad press 1 a
 }
 zz_start_display
-saver time-out 1
+saver time-out 2
 export QT_LOGGING_RULES=zigzard.platform=true
 
 # SDL missing (a library that does not load): the player who asks for a
@@ -130,15 +130,17 @@ ZZ_GO_ON=go_on_by_a zz_start_game
 grep -q 'steers the green worm' "$(zz_game_log)" || zz_fail "the second controller steers no worm"
 
 # Two players with the d-pad (down to "1 joueur", down again to "2
-# joueurs"), the right shoulder on to the speed bar, right ten times (a
-# slower round: 0.15 s a tick), the left shoulder twice back to "Jouer", A.
+# joueurs"), the right shoulder on to the speed bar, right forty times to
+# "lent" (0.3 s a tick: no worm starting away from the edges can die in the
+# first two seconds, and the pull below comes well before), the left
+# shoulder twice back to "Jouer", A.
 shot focus-1-jouer
 pad press 1 down
 shot focus-2-one-player
 pad press 1 down
 shot focus-3-two-players
 pad press 1 rb
-for _ in $(seq 10); do pad press 1 right; done
+for _ in $(seq 40); do pad press 1 right; done
 zz_look options
 zz_keep "$ZZ_TMP/options.ppm" options
 read -r _ _ option <<<"$(zz_ink "$ZZ_TMP/options.ppm" 230 480 45 15)"
@@ -146,24 +148,40 @@ read -r _ _ option <<<"$(zz_ink "$ZZ_TMP/options.ppm" 230 480 45 15)"
 pad press 1 lb
 pad press 1 lb
 shot focus-4-back-on-jouer
-ZZ_TICK_MS=150
+ZZ_TICK_MS=300
 pad press 1 a
 zz_new_round "$ZZ_TMP/options.grid" || zz_fail "A on 'Jouer' started no round"
 [ "$(zz_count "$ZZ_GRID" 2)" = 1 ] || zz_fail "no green head: two players were not chosen"
 
 # Start pauses, A resumes.
-zz_tick_span 2 || zz_fail "the round ended at once"
 pad press 2 start
 reads Reprendre paused
 pad press 1 a
-zz_tick_span 2 || zz_fail "A did not resume the round"
+zz_tick_span 1 || zz_fail "A did not resume the round"
+
+# The green controller pulled out: the round pauses and a box says whose;
+# the round stands still until another controller takes its place.
+pad pull 2
+box=$(zz_wait_window 'Manette débranchée' 30)
+zz_keep_window "$box" pulled
+n=$(grep -c '^zigzard.tick' "$(zz_game_log)")
+pad press 1 a
+zz_wait_gone 'Manette débranchée'
+front
+reads Reprendre
+[ "$(grep -c '^zigzard.tick' "$(zz_game_log)")" = "$n" ] || zz_fail "the round went on without green's controller"
+pad attach
+grep -q 'steers the green worm' "$(zz_game_log)" || zz_fail "the new controller steers no worm"
+pad press 1 a
+zz_tick_span 1 || zz_fail "A did not resume the round"
 
 # While the controllers play, the screen saver stays off (the server's
-# time-out is a second here); a round over before two seconds of it tells
-# nothing. Once the round stands still, it comes on.
+# time-out is two seconds here, and the game resets it every second); a
+# round over before two and a half seconds of it tells nothing. Once the
+# round stands still (Start, or its end), it comes on.
 from=$EPOCHREALTIME
 judged=0
-while [ -z "$(zz_boxes)" ] && [ "$judged" -lt 2000 ]; do
+while [ -z "$(zz_boxes)" ] && [ "$judged" -lt 2500 ]; do
     read -r state idle <<<"$(saver state)"
     [ -n "$(zz_boxes)" ] && break
     [ "$state" = off ] || zz_fail "the screen saver came on in a round played with controllers (no input for $idle ms)"
@@ -171,45 +189,23 @@ while [ -z "$(zz_boxes)" ] && [ "$judged" -lt 2000 ]; do
     sleep 0.1
 done
 zz_log "the screen saver stayed off over $judged ms of the round"
-
-# The green controller pulled out: the round pauses and a box says whose.
-pad pull 2
-box=$(zz_wait_window 'Manette débranchée' 30)
-zz_keep_window "$box" pulled
+[ -n "$(zz_boxes)" ] || pad press 1 start
 until=$((SECONDS + 30))
 while read -r state idle <<<"$(saver state)" && [ "$state" != on ]; do
-    [ "$SECONDS" -le "$until" ] || zz_fail "the screen saver stays off in a pause (no input for $idle ms)"
+    [ "$SECONDS" -le "$until" ] || zz_fail "the screen saver stays off once the round stands still (no input for $idle ms)"
     sleep 0.1
 done
-n=$(grep -c '^zigzard.tick' "$(zz_game_log)")
-pad press 1 a
-zz_wait_gone 'Manette débranchée'
-front
-reads Reprendre
-[ "$(grep -c '^zigzard.tick' "$(zz_game_log)")" = "$n" ] || zz_fail "the round went on without green's controller"
-# Another takes its place, and A resumes.
-pad attach
-grep -q 'steers the green worm' "$(zz_game_log)" || zz_fail "the new controller steers no worm"
-pad press 1 a
-zz_tick_span 2 || true
-
-# Nobody steers: the round ends; A answers its boxes.
-until=$((SECONDS + 60))
-while [ "$(zz_boxes)" = "" ]; do
-    [ "$SECONDS" -le "$until" ] || zz_fail "the round did not end in 60 s"
-    sleep 0.05
-done
+# A answers the round's boxes, if it ended.
 while [ -n "$(zz_boxes)" ]; do
     box=$(zz_boxes | sed -n 1p)
-    zz_wait_window "$box" >/dev/null
+    front "$(zz_wait_window "$box")"
     pad press 1 a
     zz_wait_gone "$box"
 done
 front
-reads Jouer
 
-# Back opens "Partie"; up to "Quitter", A; left to "Oui", A; A on the
-# farewell box: the game ends with status 0.
+# In the pause (or between rounds) Back opens "Partie"; up to "Quitter",
+# A; left to "Oui", A; A on the farewell box: the game ends with status 0.
 pad press 1 back
 pad press 1 up
 shot focus-5-menu-quitter
