@@ -3,11 +3,13 @@
 // controllers attached to SDL itself (no hardware).
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -684,6 +686,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         ScriptedClock::t = kT0;
         keys.Use(nullptr, KeyClock{&ScriptedClock::now, &ScriptedClock::sleepUntil});
+        keys.ScreenSaver().UseBus({});  // never the desktop's
         pads.Start(true);
         pads.Sync();
         pacer.SetTickPolls(kPolls);
@@ -773,6 +776,69 @@ TEST_F(PadRound, NothingCountsWhileNoWindowOfTheGameIsActive)
     EXPECT_EQ(Tick(), "");
 }
 
+// The desktop's screen-saver service, on a bus of the test's own: it
+// answers Inhibit with a cookie and keeps what was asked of it.
+class FakeScreenSaver : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    std::string said;
+
+public slots:
+    uint Inhibit(const QString& app, const QString&)
+    {
+        said += "Inhibit(" + app.toStdString() + ") ";
+        return 42;
+    }
+    void UnInhibit(uint cookie) { said += "UnInhibit(" + std::to_string(cookie) + ") "; }
+};
+
+// A round played with a controller holds the desktop's screen saver off
+// through its service, and gives it back when it stops reading them (a
+// pause, a box, the end), also when it stops before the service answered.
+TEST_F(PadRound, TheDesktopsScreenSaverIsHeldWhileControllersPlay)
+{
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"),
+               QStringLiteral("--print-address=1")});
+    if (!bus.waitForStarted(10000)) GTEST_SKIP() << "no dbus-daemon to run a bus";
+    ASSERT_TRUE(bus.waitForReadyRead(10000)) << "the bus said no address";
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    FakeScreenSaver saver;
+    {
+        QDBusConnection service = QDBusConnection::connectToBus(address, "zz-screen-saver");
+        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
+                                           QDBusConnection::ExportAllSlots));
+    }
+    ASSERT_TRUE(QDBusConnection::connectToBus(address, "zz-game").isConnected());
+    keys.ScreenSaver().UseBus(QStringLiteral("zz-game"));
+    // A bus on this machine answers in milliseconds; ten seconds each keep
+    // a failing run within the test's limit.
+    const auto until = [&](const std::string& said) {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (saver.said != said && std::chrono::steady_clock::now() < end)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return saver.said;
+    };
+    VirtualPad blue;
+    pads.Sync();  // it steers
+    Play();
+    EXPECT_EQ(until("Inhibit(Zigzard 2) "), "Inhibit(Zigzard 2) ")
+        << "a round with a controller did not hold the screen saver";
+    keys.Listen(false);  // the pause
+    EXPECT_EQ(until("Inhibit(Zigzard 2) UnInhibit(42) "), "Inhibit(Zigzard 2) UnInhibit(42) ");
+    saver.said.clear();
+    keys.Listen(true);
+    keys.Listen(false);  // paused before the service answered
+    EXPECT_EQ(until("Inhibit(Zigzard 2) UnInhibit(42) "), "Inhibit(Zigzard 2) UnInhibit(42) ")
+        << "held on through a pause";
+    keys.ScreenSaver().UseBus({});
+    QDBusConnection::disconnectFromBus("zz-game");
+    QDBusConnection::disconnectFromBus("zz-screen-saver");
+}
+
 // The south button presses the focused button of the active window.
 TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
 {
@@ -812,3 +878,7 @@ TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
 
 }  // namespace
 }  // namespace zz
+
+#ifdef ZZ_HAVE_SDL2
+#include "test_gamepads.moc"
+#endif

@@ -137,6 +137,7 @@ void KeyState::UpdatePads()
     if (on == padsOn_) return;
     padsOn_ = on;
     pads_->SetRoundReads(on);
+    screenInhibit_.Hold(on);
     padsFresh_ = false;
     padPressed_.fill(false);
     padDown_.fill(false);

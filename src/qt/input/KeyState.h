@@ -40,6 +40,7 @@
 #include "platform/WindowServices.h"
 #include "qt/input/KeyHistory.h"
 #include "qt/input/KeySource.h"
+#include "qt/input/ScreenInhibit.h"
 
 class QKeyEvent;
 
@@ -108,6 +109,8 @@ public:
     void UsePads(Gamepads* pads);
     // The controllers read (null: none).
     Gamepads* Pads() const { return pads_; }
+    // The desktop's screen-saver service, held while controllers play.
+    ScreenInhibit& ScreenSaver() { return screenInhibit_; }
 
     std::int16_t Read(int vkCode);
     // Called after every event pump: the next poll reads the keys afresh,
@@ -181,6 +184,7 @@ private:
     bool padsFresh_ = false;                   // their readings are this poll's
     std::array<bool, kKeys> padDown_{};        // held at the poll's moment, by a controller
     std::array<bool, kKeys> padPressed_{};     // pressed since read, by a controller
+    ScreenInhibit screenInhibit_;              // the desktop's screen-saver service
     std::chrono::milliseconds screenEvery_{};  // how often the screen saver is reset
     Clock::time_point screenAt_{};             // when it was last
 };
