@@ -67,10 +67,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZZ_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The game opens SDL when its main window starts the controllers (not
-# linked, to keep its start-up): dpkg-shlibdeps cannot see it, so it is
-# named here; 2.24 brought the controllers' device paths.
+# The game opens SDL once a controller shows (not linked, to keep its
+# start-up): dpkg-shlibdeps cannot see it, so it is named here; 2.24
+# brought the controllers' device paths. Controllers are optional (the game
+# runs without SDL, and says why they are off when one is plugged in), so
+# the package recommends it rather than depending on it.
 if(TARGET SDL2::SDL2)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.24)")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0 (>= 2.24)")
 endif()
 include(CPack)

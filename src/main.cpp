@@ -1,11 +1,13 @@
 // Zigzard 2: the presentation window first; its click opens the game.
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include "qt/AppSetup.h"
 #include "qt/DisplayCheck.h"
 #include "qt/Language.h"
 #include "qt/PresentationWindow.h"
+#include "qt/input/Gamepads.h"
 
 int main(int argc, char** argv)
 {
@@ -21,5 +23,8 @@ int main(int argc, char** argv)
 
     auto* presentation = new zz::PresentationWindow;
     presentation->show();
+    presentation->activateWindow();
+    // Controllers work from the first window on; started once it shows.
+    QTimer::singleShot(0, &app, [] { zz::Gamepads::Game(); });
     return app.exec();
 }

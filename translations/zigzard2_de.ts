@@ -324,5 +324,17 @@
         <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
         <translation>%1 war schon belegt (%2, %3): Die beiden Tasten sind getauscht.</translation>
     </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Der Controller von Blau wurde abgezogen: Das Spiel ist angehalten. Stecke ihn wieder ein oder schließe einen anderen an und spiele dann weiter.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Der Controller von Grün wurde abgezogen: Das Spiel ist angehalten. Stecke ihn wieder ein oder schließe einen anderen an und spiele dann weiter.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controller abgezogen</translation>
+    </message>
 </context>
 </TS>

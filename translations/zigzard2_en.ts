@@ -322,6 +322,18 @@
         <translation>Press the new key for: %1, %2. Escape cancels.</translation>
     </message>
     <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Blue&apos;s controller was unplugged: the game is paused. Plug it back in or plug in another one, then resume.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Green&apos;s controller was unplugged: the game is paused. Plug it back in or plug in another one, then resume.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controller unplugged</translation>
+    </message>
+    <message>
         <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
         <translation>%1 was already in use (%2, %3): the two keys are swapped.</translation>
     </message>

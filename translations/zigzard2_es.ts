@@ -325,5 +325,17 @@
         <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
         <translation>%1 ya estaba en uso (%2, %3): las dos teclas se han intercambiado.</translation>
     </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Se ha desconectado el mando del azul: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego continúa.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Se ha desconectado el mando del verde: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego continúa.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Mando desconectado</translation>
+    </message>
 </context>
 </TS>

@@ -323,6 +323,18 @@
         <translation>Premi il nuovo tasto per: %1, %2. Esc annulla.</translation>
     </message>
     <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Il controller del blu è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi riprendi.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>Il controller del verde è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi riprendi.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controller scollegato</translation>
+    </message>
+    <message>
         <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
         <translation>%1 era già in uso (%2, %3): i due tasti sono stati scambiati.</translation>
     </message>

@@ -322,6 +322,18 @@
         <translation>Aperte a nova tecla para: %1, %2. Esc cancela.</translation>
     </message>
     <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>O controle do azul foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois continue.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
+        <translation>O controle do verde foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois continue.</translation>
+    </message>
+    <message>
+        <source>Manette débranchée</source>
+        <translation>Controle desconectado</translation>
+    </message>
+    <message>
         <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
         <translation>%1 já estava em uso (%2, %3): as duas teclas foram trocadas.</translation>
     </message>

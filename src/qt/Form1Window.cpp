@@ -153,6 +153,9 @@ void Form1Window::BuildControls()
                 bar->setPageStep(kScrollLargeStep);
                 bar->setValue(place.value);
                 bar->setFocusPolicy(Qt::StrongFocus);  // it has its place in the tab order
+                // The right arrow moves the slider right, toward "lent" (a
+                // scroll bar's keys are otherwise the content's, reversed).
+                bar->setInvertedControls(false);
                 w = bar;
                 break;
             }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include "qt/AppSetup.h"
 #include "qt/Form1Window.h"
+#include "qt/HeldKeys.h"
 #include "qt/Language.h"
 
 namespace zz {
@@ -40,6 +42,9 @@ PresentationWindow::PresentationWindow(QWidget* parent)
         "zz", "Jusqu'à huit serpents, un seul survivant — un jeu de Verdalon"));
     setFixedSize(500, 300);
     setCursor(Qt::PointingHandCursor);
+    // It takes the keys that go on, as a click does.
+    setFocusPolicy(Qt::StrongFocus);
+    GuardHeldKeys();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         screen->availableGeometry()));
@@ -70,6 +75,23 @@ void PresentationWindow::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (pressed_ && rect().contains(event->position().toPoint())) Form_Click();
     pressed_ = false;
+}
+
+// Return, Enter, Space and Escape go on as a click does (a controller's A
+// and Start press Return and Escape): the game needs no mouse.
+void PresentationWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            event->accept();
+            if (!event->isAutoRepeat()) Form_Click();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void PresentationWindow::Form_Click()

@@ -1,5 +1,6 @@
 // The presentation window, formdébut: the title picture, borderless, and
-// nothing else. A click on it opens the main window and closes it for good.
+// nothing else. A click on it (or Return, Space, Escape) opens the main
+// window and closes it for good.
 #pragma once
 
 #include <QPixmap>
@@ -20,6 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Click();

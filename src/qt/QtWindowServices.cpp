@@ -17,10 +17,12 @@
 #include <cstdio>
 
 #include "qt/Flame.h"
+#include "qt/HeldKeys.h"
 #include "qt/Language.h"
 #include "qt/PlatformLog.h"
 #include "qt/RulesWindow.h"
 #include "qt/SurfaceWidget.h"
+#include "qt/input/Gamepads.h"
 
 namespace zz {
 
@@ -41,9 +43,35 @@ QtWindowServices::QtWindowServices()
     : startOfDay_(Ticks{QTime::currentTime().msecsSinceStartOfDay()} * (kTicksPerSecond / 1000)),
       start_(std::chrono::steady_clock::now())
 {
+    GuardHeldKeys();
+    // A controller pulled out in a round pauses it; once it stands still,
+    // the player is told which went.
+    pulledTimer_.setInterval(100);
+    QObject::connect(&pulledTimer_, &QTimer::timeout, [this] { TellPulledOut(); });
+    Gamepads::OnPulledOut([this](int worm, const std::string&) {
+        pulledWorm_ = worm;
+        pulledTimer_.start();
+    });
 }
 
-QtWindowServices::~QtWindowServices() = default;
+QtWindowServices::~QtWindowServices() { Gamepads::OnPulledOut({}); }
+
+void QtWindowServices::TellPulledOut()
+{
+    // Said once the round has paused (or ended) and no box is up.
+    if (keys_.Listening() || QApplication::activeModalWidget()) return;
+    pulledTimer_.stop();
+    static const char* const kPulled[] = {
+        QT_TRANSLATE_NOOP("zz",
+                          "La manette du joueur bleu a été débranchée : la partie est en "
+                          "pause. Rebranchez-la ou branchez-en une autre, puis reprenez."),
+        QT_TRANSLATE_NOOP("zz",
+                          "La manette du joueur vert a été débranchée : la partie est en "
+                          "pause. Rebranchez-la ou branchez-en une autre, puis reprenez."),
+    };
+    MessageBox(kPulled[pulledWorm_ == 1 ? 1 : 0], QT_TRANSLATE_NOOP("zz", "Manette débranchée"),
+               MsgIcon::Information, MsgButtons::Ok);
+}
 
 void QtWindowServices::Bind(Ctl c, QWidget* widget)
 {
@@ -316,7 +344,14 @@ double QtWindowServices::Rnd() { return UnitInterval(random_()); }
 
 // --- keyboard and pace
 
-void QtWindowServices::ListenToKeys(bool on) { keys_.Listen(on); }
+void QtWindowServices::ListenToKeys(bool on)
+{
+    // In a one-player game every controller steers the blue worm.
+    if (Gamepads* pads = keys_.Pads(); pads && on)
+        if (auto* one = qobject_cast<QRadioButton*>(Widget(Ctl::Option1)))
+            pads->SetOnePlayer(one->isChecked());
+    keys_.Listen(on);
+}
 
 std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode) { return keys_.Read(vkCode); }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -119,6 +120,12 @@ private:
     std::chrono::steady_clock::time_point start_;
 
     std::mt19937_64 random_;
+
+    // A controller pulled out in a round: its worm (0 blue, 1 green), told
+    // once the round stands still.
+    void TellPulledOut();
+    QTimer pulledTimer_;
+    int pulledWorm_ = 0;
 };
 
 }  // namespace zz

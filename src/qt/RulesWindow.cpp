@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -58,6 +59,18 @@ void RulesWindow::Form_Load()
     QString text = GameText(kRulesText);
     text.replace(QChar('\r'), QChar('\n'));
     Label1->setText(text);
+}
+
+// Escape closes it, as it closes a dialog (a controller's B and Start
+// press Escape).
+void RulesWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RulesWindow::closeEvent(QCloseEvent* event)

@@ -61,12 +61,22 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 libs=(libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6)
-# Built with game controllers, the game opens SDL 2.24 or later (the
-# controllers' device paths) when its main window shows.
-if strings "$1" | grep -q 'libSDL2-2.0.so.0'; then libs+=(libsdl2-2.0-0); fi
 for lib in "${libs[@]}"; do
     grep -q "\\b$lib\\b (>= [0-9.]*)" <<<"$depends" || fail "Depends lacks a versioned $lib: $depends"
 done
+# Built with game controllers, the game opens SDL 2.24 or later (the
+# controllers' device paths) once one shows; it runs without: recommended,
+# not a dependency.
+! grep -q '\blibsdl2' <<<"$depends" || fail "Depends names SDL, which the game runs without: $depends"
+# (The strings kept whole first: grep -q leaving early would kill strings
+# with SIGPIPE, a failure under pipefail, and the check would not run.)
+strings "$1" >"$work/program-strings"
+if grep -q 'libSDL2-2.0.so.0' "$work/program-strings"; then
+    recommends=$(field Recommends)
+    echo "Recommends: $recommends"
+    grep -q '\blibsdl2-2.0-0\b (>= 2\.24)' <<<"$recommends" ||
+        fail "Recommends lacks libsdl2-2.0-0 (>= 2.24): $recommends"
+fi
 
 # What is inside, unpacked.
 dpkg-deb -x "$deb" "$work/root"

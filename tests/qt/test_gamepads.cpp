@@ -3,14 +3,27 @@
 // controllers attached to SDL itself (no hardware).
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "ScriptedClock.h"
@@ -162,6 +175,92 @@ TEST(PadTimeline, PressesMadeWhileInactiveAreForgotten)
     EXPECT_FALSE(t.TakePressed(vk::Up));
 }
 
+// --- what the buttons press in the windows
+
+// A small main window: a menu bar, two buttons and the speed bar, in that
+// order of focus, standing for the game's.
+class InFront : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        menu = window.menuBar()->addMenu(QStringLiteral("&Partie"));
+        QAction* item = menu->addAction(QStringLiteral("&Nouvelle Partie"));
+        QObject::connect(item, &QAction::triggered, [this] { said += "menu "; });
+        auto* client = new QWidget;
+        auto* row = new QHBoxLayout(client);
+        play = new QPushButton(QStringLiteral("Jouer"));
+        play->setObjectName("play");
+        play->setAutoDefault(true);
+        QObject::connect(play, &QPushButton::clicked, [this] { said += "play "; });
+        auto* other = new QPushButton(QStringLiteral("Autre"));
+        other->setObjectName("other");
+        bar = new QScrollBar(Qt::Horizontal);
+        bar->setObjectName("bar");
+        bar->setFocusPolicy(Qt::StrongFocus);
+        row->addWidget(play);
+        row->addWidget(other);
+        row->addWidget(bar);
+        window.setCentralWidget(client);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        play->setFocus();
+    }
+    void TearDown() override
+    {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+    static std::string Focus()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                           : "nothing";
+    }
+
+    QMainWindow window;
+    QMenu* menu = nullptr;
+    QPushButton* play = nullptr;
+    QScrollBar* bar = nullptr;
+    std::string said;
+};
+
+// A presses what Return would: the open menu's item, or nothing while the
+// menu has none chosen; never the button behind the menu.
+TEST_F(InFront, ReturnGoesToTheOpenMenuNeverToTheButtonBehindIt)
+{
+    Gamepads::PressInFront(Qt::Key_Alt);  // Back opens the menu bar
+    ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the menu bar did not open";
+    Gamepads::PressInFront(Qt::Key_Return);
+    EXPECT_EQ(said, "") << "Return with no item chosen pressed something";
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    Gamepads::PressInFront(Qt::Key_Down);
+    Gamepads::PressInFront(Qt::Key_Return);
+    EXPECT_EQ(said, "menu ");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Gamepads::PressInFront(Qt::Key_Return);
+    EXPECT_EQ(said, "menu play ") << "with the menu closed, Return presses the focused button";
+    // Back again closes an open menu.
+    Gamepads::PressInFront(Qt::Key_Alt);
+    Gamepads::PressInFront(Qt::Key_Alt);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The d-pad moves the focus as the arrows do, and on as Tab does where an
+// arrow moves nothing; on the speed bar left and right are the bar's, up
+// and down leave it.
+TEST_F(InFront, TheDpadMovesTheFocusAsArrowsAndTab)
+{
+    const std::pair<int, const char*> steps[] = {
+        {Qt::Key_Right, "other"}, {Qt::Key_Down, "bar"},  {Qt::Key_Down, "play"},
+        {Qt::Key_Up, "bar"},      {Qt::Key_Right, "bar"}, {Qt::Key_Up, "other"},
+        {Qt::Key_Left, "play"},
+    };
+    for (const auto& [key, focus] : steps) {
+        Gamepads::PressInFront(key);
+        EXPECT_EQ(Focus(), focus) << "after " << QTest::toString(Qt::Key(key));
+    }
+    EXPECT_EQ(said, "");
+}
+
 #ifdef ZZ_HAVE_SDL2
 
 // --- the real controllers' code, on virtual controllers
@@ -245,8 +344,57 @@ protected:
         return keys;
     }
 
+    // The keys the buttons pressed in the windows, and the worms left
+    // without a controller, as the controllers' thread told them.
+    std::string Told()
+    {
+        pads.Sync();
+        std::lock_guard guard(toldLock);
+        return std::exchange(told, "");
+    }
+    void Tell(const std::string& what)
+    {
+        std::lock_guard guard(toldLock);
+        told += (told.empty() ? "" : " ") + what;
+    }
+    static std::string KeyName(int key)
+    {
+        switch (key) {
+            case Qt::Key_Return:
+                return "Return";
+            case Qt::Key_Escape:
+                return "Escape";
+            case Qt::Key_Alt:
+                return "Alt";
+            case Qt::Key_Tab:
+                return "Tab";
+            case Qt::Key_Backtab:
+                return "Backtab";
+            case Qt::Key_Up:
+                return "Up";
+            case Qt::Key_Down:
+                return "Down";
+            case Qt::Key_Left:
+                return "Left";
+            case Qt::Key_Right:
+                return "Right";
+            default:
+                return "?";
+        }
+    }
+
     std::atomic<int> souths{0};
-    Gamepads pads{[this] { ++souths; }};
+    std::mutex toldLock;
+    std::string told;
+    Gamepads pads{{.press =
+                       [this](int key) {
+                           souths += key == Qt::Key_Return;
+                           Tell(KeyName(key));
+                       },
+                   .pulled =
+                       [this](int worm, const std::string& name) {
+                           Tell("pulled:" + std::to_string(worm) + ":" + name);
+                       }}};
 };
 
 TEST_F(GamepadsTest, TwoControllersOfOneModelSteerTwoWorms)
@@ -385,6 +533,147 @@ TEST_F(GamepadsTest, NonsenseAndChurnNeverHoldTwoDirectionsOfAWorm)
     EXPECT_EQ(souths, 1) << "a south button held down pressed Return more than once";
 }
 
+// Between rounds (and in a pause, under a box) a controller works the
+// windows as the keys do; in a round its directions and Start are the
+// round's, and only A is still Return.
+TEST_F(GamepadsTest, ButtonsWorkTheWindowsBetweenRoundsAndSteerInOne)
+{
+    VirtualPad pad;
+    Poll();
+    const std::pair<SDL_GameControllerButton, const char*> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, "Return"},
+        {SDL_CONTROLLER_BUTTON_B, "Escape"},
+        {SDL_CONTROLLER_BUTTON_START, "Escape"},
+        {SDL_CONTROLLER_BUTTON_BACK, "Alt"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Tab"},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Backtab"},
+    };
+    for (const bool round : {false, true}) {
+        pads.SetRoundReads(round);
+        for (const auto& [button, key] : buttons) {
+            pad.Button(button, true);
+            pads.Sync();
+            pad.Button(button, false);
+            Poll();
+            EXPECT_EQ(Told(), !round || std::string(key) == "Return" ? key : "")
+                << (round ? "in a round" : "between rounds") << ", button " << button;
+        }
+    }
+    // Held, a button is one key.
+    pads.SetRoundReads(false);
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    for (int i = 0; i < 3; ++i) Poll();
+    EXPECT_EQ(Told(), "Down");
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    Poll();
+}
+
+// In a one-player game every controller steers the blue worm, the first
+// connected by preference: the one left when the first is pulled out
+// steers on.
+TEST_F(GamepadsTest, InAOnePlayerGameAnyControllerSteersTheBlueWorm)
+{
+    VirtualPad first, second;
+    pads.SetRoundReads(true);
+    pads.SetOnePlayer(true);
+    EXPECT_EQ(Poll(), "");
+    EXPECT_EQ(pads.Steering(), 2);
+    second.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    EXPECT_EQ(Poll(), "Up") << "the second controller steered the green worm";
+    first.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(Poll(), "Left") << "the first controller is not preferred";
+    first.Unplug();
+    EXPECT_EQ(Poll(), "Up") << "the controller left steers nothing";
+    EXPECT_EQ(Told(), "") << "the worm kept a controller, yet the round was paused";
+    pads.SetRoundReads(false);
+    pads.SetOnePlayer(false);
+}
+
+// A controller pulled out in a round, leaving its worm without one, pauses
+// the round (a tap of Escape) and says which worm lost it; not between
+// rounds, and not when another controller takes its place at once.
+TEST_F(GamepadsTest, OnePulledOutInARoundPausesItAndSaysWhichWent)
+{
+    struct Case {
+        const char* what;
+        bool round;
+        int spares;      // controllers beyond the two
+        bool pullGreen;  // else blue
+        const char* keys;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"green in a round", true, 0, true, "Escape(tap)", "pulled:1:Zigzard test pad"},
+        {"blue in a round", true, 0, false, "Escape(tap)", "pulled:0:Zigzard test pad"},
+        {"between rounds", false, 0, true, "", ""},
+        {"a spare takes its place", true, 1, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pads.SetRoundReads(c.round);
+        {
+            VirtualPad blue, green;
+            std::vector<std::unique_ptr<VirtualPad>> spares;
+            for (int i = 0; i < c.spares; ++i) spares.push_back(std::make_unique<VirtualPad>());
+            EXPECT_EQ(Poll(), "");
+            (c.pullGreen ? green : blue).Unplug();
+            EXPECT_EQ(Poll(), c.keys);
+            EXPECT_EQ(Told(), c.told);
+        }
+        Poll();
+        Told();
+    }
+    pads.SetRoundReads(false);
+}
+
+// Where the device folder cannot be watched (no inotify left, not a
+// folder, none at all), controllers are looked for once a second: one that
+// comes is used without anything else waking the thread. A folder that
+// cannot be watched is told once on stderr; a machine without one (a
+// container) is no fault of the player's.
+TEST(GamepadsUnwatched, LookedForOnceASecondAndSaidOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    struct Case {
+        std::string devices;
+        bool said;
+    };
+    const Case cases[] = {
+        {file.fileName().toStdString() + "/input", true},  // not a folder
+        {dir.filePath("none").toStdString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.devices);
+        testing::internal::CaptureStderr();
+        {
+            Gamepads pads{{.press = [](int) {}, .pulled = {}}, c.devices};
+            pads.Start(true);
+            pads.Sync();
+            // A wake Sync left behind is spent: from here only the thread's
+            // own looks can find the controller (a sound game passes either way).
+            std::this_thread::sleep_for(200ms);
+            VirtualPad late;  // attached without waking the thread
+            const auto until = std::chrono::steady_clock::now() + 20s;
+            while (pads.Steering() == 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(20ms);
+            EXPECT_EQ(pads.Steering(), 1) << "a controller that came was not found in 20 s";
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string line = c.devices + " cannot be watched";
+        if (c.said) {
+            EXPECT_NE(said.find(line), std::string::npos) << said;
+            EXPECT_EQ(said.find(line), said.rfind(line)) << "said more than once: " << said;
+        } else {
+            EXPECT_EQ(said.find("zigzard2:"), std::string::npos) << said;
+        }
+    }
+}
+
 // The real key state in a round's polls, on a scripted clock, with no
 // keyboard to read: what a controller holds and presses reaches the polls
 // as keys do.
@@ -397,6 +686,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         ScriptedClock::t = kT0;
         keys.Use(nullptr, KeyClock{&ScriptedClock::now, &ScriptedClock::sleepUntil});
+        keys.ScreenSaver().UseBus({});  // never the desktop's
         pads.Start(true);
         pads.Sync();
         pacer.SetTickPolls(kPolls);
@@ -431,7 +721,7 @@ protected:
     static constexpr long kPolls = 100;
     QWidget window;
     KeyState keys;
-    Gamepads pads{[] {}};
+    Gamepads pads{{.press = [](int) {}, .pulled = {}}};
     BasicPollPacer<ScriptedClock> pacer;
 };
 
@@ -486,6 +776,69 @@ TEST_F(PadRound, NothingCountsWhileNoWindowOfTheGameIsActive)
     EXPECT_EQ(Tick(), "");
 }
 
+// The desktop's screen-saver service, on a bus of the test's own: it
+// answers Inhibit with a cookie and keeps what was asked of it.
+class FakeScreenSaver : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    std::string said;
+
+public slots:
+    uint Inhibit(const QString& app, const QString&)
+    {
+        said += "Inhibit(" + app.toStdString() + ") ";
+        return 42;
+    }
+    void UnInhibit(uint cookie) { said += "UnInhibit(" + std::to_string(cookie) + ") "; }
+};
+
+// A round played with a controller holds the desktop's screen saver off
+// through its service, and gives it back when it stops reading them (a
+// pause, a box, the end), also when it stops before the service answered.
+TEST_F(PadRound, TheDesktopsScreenSaverIsHeldWhileControllersPlay)
+{
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"),
+               QStringLiteral("--print-address=1")});
+    if (!bus.waitForStarted(10000)) GTEST_SKIP() << "no dbus-daemon to run a bus";
+    ASSERT_TRUE(bus.waitForReadyRead(10000)) << "the bus said no address";
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    FakeScreenSaver saver;
+    {
+        QDBusConnection service = QDBusConnection::connectToBus(address, "zz-screen-saver");
+        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
+                                           QDBusConnection::ExportAllSlots));
+    }
+    ASSERT_TRUE(QDBusConnection::connectToBus(address, "zz-game").isConnected());
+    keys.ScreenSaver().UseBus(QStringLiteral("zz-game"));
+    // A bus on this machine answers in milliseconds; ten seconds each keep
+    // a failing run within the test's limit.
+    const auto until = [&](const std::string& said) {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (saver.said != said && std::chrono::steady_clock::now() < end)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return saver.said;
+    };
+    VirtualPad blue;
+    pads.Sync();  // it steers
+    Play();
+    EXPECT_EQ(until("Inhibit(Zigzard 2) "), "Inhibit(Zigzard 2) ")
+        << "a round with a controller did not hold the screen saver";
+    keys.Listen(false);  // the pause
+    EXPECT_EQ(until("Inhibit(Zigzard 2) UnInhibit(42) "), "Inhibit(Zigzard 2) UnInhibit(42) ");
+    saver.said.clear();
+    keys.Listen(true);
+    keys.Listen(false);  // paused before the service answered
+    EXPECT_EQ(until("Inhibit(Zigzard 2) UnInhibit(42) "), "Inhibit(Zigzard 2) UnInhibit(42) ")
+        << "held on through a pause";
+    keys.ScreenSaver().UseBus({});
+    QDBusConnection::disconnectFromBus("zz-game");
+    QDBusConnection::disconnectFromBus("zz-screen-saver");
+}
+
 // The south button presses the focused button of the active window.
 TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
 {
@@ -505,7 +858,7 @@ TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     second->setFocus();
 
-    Gamepads pads;  // the game's own south handler
+    Gamepads pads;  // the game's own handlers
     pads.Start(true);
     pads.Sync();
     VirtualPad blue;
@@ -525,3 +878,7 @@ TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
 
 }  // namespace
 }  // namespace zz
+
+#ifdef ZZ_HAVE_SDL2
+#include "test_gamepads.moc"
+#endif

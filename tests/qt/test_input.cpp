@@ -444,6 +444,28 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
         EXPECT_EQ(round.Seen(1), "") << "the box's Escape, still held";
         EXPECT_EQ(round.Seen(2), "501-1000") << "Escape pressed again";
     }
+    // A box over a box (the session's end over the leaving dialog): once
+    // the inner one is answered, the outer one still holds the round, and
+    // the Escape that answers it is its own.
+    for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
+        SCOPED_TRACE(kind == Kind::RawEvents ? "box over a box, raw events"
+                                             : "box over a box, keymap queries");
+        Round round(1000, {Press(answered - 1ms, vk::Escape), Release(answered + 5ms, vk::Escape)},
+                    kind, vk::Escape);
+        ASSERT_TRUE(round.window.Active());
+        round.Tick();
+        const int listens = round.server->listens;
+        round.keys.Box(true);
+        round.keys.Box(true);
+        round.keys.Box(false);
+        EXPECT_EQ(round.server->listens, listens) << "the round listened under the outer box";
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(round.window.Window()->windowHandle(), &press);
+        TestClock::t = answered;
+        round.keys.Box(false);
+        round.Tick();
+        EXPECT_EQ(round.Seen(1), "") << "the outer box's Escape paused the round";
+    }
     {
         SCOPED_TRACE("key events only (Wayland)");
         Round round(1000, {}, Kind::RawEvents, vk::Escape);

@@ -215,6 +215,27 @@ TEST(Presentation, AClickShowsForm1AndUnloadsItself)
     EXPECT_EQ(forms[0]->game().s.WormCount, 2) << "Form_Load ran";
 }
 
+// The game needs no mouse: the keys a desktop user goes on with (and a
+// controller's A and Start, which press Return and Escape) go on as a
+// click does; other keys do nothing.
+TEST(Presentation, ReturnSpaceAndEscapeGoOnAsAClickDoes)
+{
+    const std::pair<Qt::Key, bool> keys[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true},
+                                             {Qt::Key_Space, true},  {Qt::Key_Escape, true},
+                                             {Qt::Key_A, false},     {Qt::Key_Left, false}};
+    for (const auto& [key, goesOn] : keys) {
+        CleanUp cleanUp;
+        QPointer<PresentationWindow> w = new PresentationWindow;
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, key);
+        FlushDeletes();
+        EXPECT_EQ(Alive<Form1Window>().size(), goesOn ? 1u : 0u) << "key " << QTest::toString(key);
+        EXPECT_EQ(w.isNull(), goesOn) << "key " << QTest::toString(key);
+    }
+}
+
 TEST(Presentation, APressThatEndsOutsideIsNoClick)
 {
     CleanUp cleanUp;
@@ -301,6 +322,18 @@ TEST(Rules, ChosenTwiceGivesOneWindowAndReopensWithTheSameText)
     ASSERT_EQ(Alive<RulesWindow>().size(), 1u);
     EXPECT_TRUE(Alive<RulesWindow>()[0]->isVisible());
     EXPECT_EQ(Alive<RulesWindow>()[0]->label1()->text(), text);
+}
+
+TEST(Rules, EscapeClosesIt)
+{
+    CleanUp cleanUp;
+    ShowRulesWindow();
+    QPointer<RulesWindow> w = RulesWindow::Loaded();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    FlushDeletes();
+    EXPECT_TRUE(w.isNull()) << "the rules window stayed open";
+    EXPECT_EQ(RulesWindow::Loaded(), nullptr);
 }
 
 TEST(Rules, ChosenAgainBeforeTheClosedOneIsGoneStillOpens)

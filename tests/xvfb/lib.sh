@@ -318,13 +318,19 @@ zz_wait_gone() {
 }
 
 # Starts the game, clicks through the presentation and waits for Form1;
-# sets ZZ_FORM1 and ZZ_TOP.
+# sets ZZ_FORM1 and ZZ_TOP. The command in ZZ_GO_ON, if any, runs with the
+# presentation window's id in place of the click (a key, a controller's
+# button); the program started is ZZ_PROGRAM's (the game).
 zz_start_game() {
-    zz_launch
+    zz_launch ${ZZ_PROGRAM:+"${ZZ_PROGRAM[@]}"}
     local pres
     pres=$(zz_wait_window 'Présentation' 30)
     [ "$(zz_names)" = 'Présentation' ] || zz_fail "at start: $(zz_names | tr '\n' '|')"
-    xdotool mousemove --window "$pres" $((250 * ZZ_SCALE)) $((150 * ZZ_SCALE)) click 1
+    if [ -n "${ZZ_GO_ON:-}" ]; then
+        "$ZZ_GO_ON" "$pres"
+    else
+        xdotool mousemove --window "$pres" $((250 * ZZ_SCALE)) $((150 * ZZ_SCALE)) click 1
+    fi
     ZZ_FORM1=$(zz_wait_window 'Zigzard 2' 30)
     ZZ_TICK_MS=100
     zz_wait_gone 'Présentation'

@@ -1,14 +1,19 @@
 #include "qt/input/Gamepads.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,31 +22,149 @@
 #include "qt/PlatformLog.h"
 #include "qt/input/KeyState.h"
 
+#include <glob.h>
+#include <unistd.h>
+
 #ifdef ZZ_HAVE_SDL2
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <glob.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
-#include <unistd.h>
 #endif
 
 namespace zz {
 
-void Gamepads::PressFocusedButton()
+namespace {
+
+bool SendKey(QWidget* to, int qtKey)
 {
-    if (QApplication::activeWindow() == nullptr) return;
-    QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) target = QApplication::activeWindow();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    const Qt::KeyboardModifiers mods =
+        qtKey == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QPointer<QWidget> target = to;
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods);
     QCoreApplication::sendEvent(target, &press);
-    // The press may have closed a box and moved the focus: the release
-    // goes where the press went, if it is still there.
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    if (QApplication::focusWidget() == target) QCoreApplication::sendEvent(target, &release);
+    // The press may have closed a box or a menu and moved the focus: the
+    // release goes where the press went, if it is still there.
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods);
+    if (target && target->isVisible() &&
+        (QApplication::focusWidget() == target || QApplication::activePopupWidget() == target))
+        QCoreApplication::sendEvent(target, &release);
+    return press.isAccepted();
 }
+
+// The menu bar as Alt opens it: its first menu that can be opened, or
+// nothing while a menu is open (it closes then).
+void MenuBar(QWidget* window)
+{
+    if (QApplication::activePopupWidget()) {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        return;
+    }
+    auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+    if (!bar || !bar->isVisible()) return;
+    for (QAction* menu : bar->actions())
+        if (menu->menu() && menu->isEnabled() && menu->isVisible()) {
+            bar->setActiveAction(menu);
+            return;
+        }
+}
+
+bool IsArrow(int qtKey)
+{
+    return qtKey == Qt::Key_Up || qtKey == Qt::Key_Down || qtKey == Qt::Key_Left ||
+           qtKey == Qt::Key_Right;
+}
+
+std::function<void(int, const std::string&)>& PulledHandler()
+{
+    static std::function<void(int, const std::string&)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void Gamepads::PressInFront(int qtKey)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* window = QApplication::activeWindow();
+    if (!popup && !window) return;
+    if (qtKey == Qt::Key_Alt) {
+        MenuBar(window);
+        return;
+    }
+    // An open menu takes the keys, as it does the keyboard's: never the
+    // button behind it.
+    QWidget* target = popup ? popup : QApplication::focusWidget();
+    if (!target) target = window;
+    // On the speed bar up and down leave the bar rather than move it, so
+    // that the d-pad never stays caught there.
+    const auto* slider = qobject_cast<QAbstractSlider*>(target);
+    if (!popup && slider && slider->orientation() == Qt::Horizontal &&
+        (qtKey == Qt::Key_Up || qtKey == Qt::Key_Down)) {
+        SendKey(target, qtKey == Qt::Key_Down ? Qt::Key_Tab : Qt::Key_Backtab);
+        return;
+    }
+    // An arrow that moves nothing (the last of a row of buttons) moves the
+    // focus on as Tab does.
+    if (!SendKey(target, qtKey) && !popup && IsArrow(qtKey) && QApplication::focusWidget())
+        SendKey(QApplication::focusWidget(),
+                qtKey == Qt::Key_Down || qtKey == Qt::Key_Right ? Qt::Key_Tab : Qt::Key_Backtab);
+}
+
+void Gamepads::OnPulledOut(std::function<void(int worm, const std::string& name)> handler)
+{
+    PulledHandler() = std::move(handler);
+}
+
+Gamepads* Gamepads::Game()
+{
+    static Gamepads* game = nullptr;
+    if (game || !qApp) return game;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return nullptr;
+    game = new Gamepads;
+    game->Start();
+    qAddPostRoutine([] {
+        delete game;
+        game = nullptr;
+    });
+    return game;
+}
+
+namespace {
+// Says once on stderr why controllers cannot work, for the player to mend.
+void Tell(const std::string& why)
+{
+    std::fprintf(stderr, "zigzard2: controllers: %s\n", why.c_str());
+    std::fflush(stderr);
+    qCInfo(lcPlatform, "controllers: %s", why.c_str());
+}
+
+// ZIGZARD_VIRTUAL_PADS=N (N from 0) asks for controllers without hardware:
+// the benchmarks and tests.
+bool VirtualPadsAsked()
+{
+    const char* asked = std::getenv("ZIGZARD_VIRTUAL_PADS");
+    return asked && *asked;
+}
+
+// Whether a joystick-like device is plugged in: the kernel's joystick
+// nodes, or udev's names for them.
+std::vector<std::string> JoystickNodes(const std::string& devices)
+{
+    std::vector<std::string> nodes;
+    for (const char* pattern : {"/js*", "/by-id/*-joystick", "/by-path/*-joystick"}) {
+        glob_t found{};
+        if (glob((devices + pattern).c_str(), 0, nullptr, &found) == 0)
+            for (std::size_t i = 0; i < found.gl_pathc; ++i) nodes.emplace_back(found.gl_pathv[i]);
+        globfree(&found);
+    }
+    return nodes;
+}
+}  // namespace
 
 #ifdef ZZ_HAVE_SDL2
 
@@ -113,11 +236,14 @@ struct SdlLibrary {
 
 struct Gamepads::Impl {
     SdlLibrary sdl;
-    std::function<void()> south;
-    bool eager = false;  // SDL at once, without waiting for a controller
+    Hooks hooks;
+    std::string devices;  // where controllers show up
+    bool eager = false;   // SDL at once, without waiting for a controller
     std::thread thread;
     std::atomic<bool> started{false};
     std::atomic<bool> stop{false};
+    std::atomic<bool> roundReads{false};  // a round's polls read the controllers
+    std::atomic<bool> onePlayer{false};
     int wakeFd = -1;   // the round's: edges are queued
     int nudgeFd = -1;  // the thread's: read the controllers now
 
@@ -137,21 +263,31 @@ struct Gamepads::Impl {
         std::string path;
         int fd = -1;          // our own reader of its device file
         bool polled = false;  // a device file we may not read: read every 4 ms
-        int worm = -1;
+        int worm = -1;        // its place in a two-player game
         PadInput input;
-        PadKeys keys;
+        PadKeys keys;               // what it holds, mapped
+        bool startArmed = false;    // Start was up once: held from the plug, it is no press
+        std::uint32_t buttons = 0;  // SDL's buttons down, for their presses
     };
     std::vector<Pad> pads;  // in the order of connection
+    std::array<int, kPadWorms> wormDirection{kNoDirection, kNoDirection};
+    bool escape = false;  // the Escape the controllers hold, together
+    bool one = false;     // onePlayer as last taken in
     int inotifyFd = -1;
+    bool watched = false;              // the device folder tells its new devices
     Clock::time_point hotplugUntil{};  // udev may still be making a new device ready
 
     void Run();
+    bool Watch();
     bool OpenSdl();
     void Pump();
     void Added(int deviceIndex);
     void Removed(SDL_JoystickID id);
+    void Button(Pad& pad, int button, bool down);
     void Changed(Pad& pad);
+    void Recount();
     void Assign();
+    int WormOf(const Pad& pad) const { return one ? 0 : pad.worm; }
     void Queue(const std::vector<PadEdge>& edges);
     int Timeout() const;
     Pad* Find(SDL_JoystickID id)
@@ -174,11 +310,10 @@ void Gamepads::Impl::Queue(const std::vector<PadEdge>& edges)
         for (const auto& worm : kPadDirectionKeys)
             for (int key : worm) queued.push_back({key, false});
         queued.push_back({vk::Escape, false});
-        for (const Pad& p : pads)
-            if (p.worm >= 0 && p.keys.direction != kNoDirection)
-                queued.push_back({kPadDirectionKeys[static_cast<std::size_t>(p.worm)]
-                                                   [static_cast<std::size_t>(p.keys.direction)],
-                                  true});
+        for (std::size_t w = 0; w < wormDirection.size(); ++w)
+            if (wormDirection[w] != kNoDirection)
+                queued.push_back(
+                    {kPadDirectionKeys[w][static_cast<std::size_t>(wormDirection[w])], true});
     }
     anyQueued = true;
     if (wasEmpty) {
@@ -187,20 +322,43 @@ void Gamepads::Impl::Queue(const std::vector<PadEdge>& edges)
     }
 }
 
+// What the controllers hold together, as the worms' keys: each worm's
+// direction is that of the first of its controllers to hold one, and
+// Escape is down while any Start is (pressed since it was plugged in).
+void Gamepads::Impl::Recount()
+{
+    std::vector<PadEdge> edges;
+    for (int worm = 0; worm < kPadWorms; ++worm) {
+        int direction = kNoDirection;
+        for (const Pad& p : pads)
+            if (WormOf(p) == worm && p.keys.direction != kNoDirection) {
+                direction = p.keys.direction;
+                break;
+            }
+        auto& was = wormDirection[static_cast<std::size_t>(worm)];
+        PadEdges(worm, {was, false}, {direction, false}, [&](PadEdge e) { edges.push_back(e); });
+        was = direction;
+    }
+    const bool down = std::any_of(pads.begin(), pads.end(), [&](const Pad& p) {
+        return WormOf(p) >= 0 && p.startArmed && p.keys.escape;
+    });
+    if (down != escape) edges.push_back({vk::Escape, down});
+    escape = down;
+    Queue(edges);
+}
+
 void Gamepads::Impl::Changed(Pad& pad)
 {
-    if (pad.worm < 0) return;
-    const PadKeys after = MapPad(pad.input, pad.keys);
-    std::vector<PadEdge> edges;
-    PadEdges(pad.worm, pad.keys, after, [&](PadEdge e) { edges.push_back(e); });
-    pad.keys = after;
-    Queue(edges);
+    pad.keys = MapPad(pad.input, pad.keys);
+    if (!pad.input.start) pad.startArmed = true;
+    Recount();
 }
 
 // Gives the worms without a controller to the controllers waiting, in
 // the order they came.
 void Gamepads::Impl::Assign()
 {
+    one = onePlayer;
     for (int worm = 0; worm < kPadWorms; ++worm) {
         if (std::any_of(pads.begin(), pads.end(), [&](const Pad& p) { return p.worm == worm; }))
             continue;
@@ -208,15 +366,12 @@ void Gamepads::Impl::Assign()
             std::find_if(pads.begin(), pads.end(), [](const Pad& p) { return p.worm < 0; });
         if (spare == pads.end()) break;
         spare->worm = worm;
-        // What it holds already counts from now on, but a button held
-        // down is no press: Start pauses only when pressed.
-        spare->keys = {kNoDirection, spare->input.start};
         qCInfo(lcPlatform, "controller %d \"%s\" (%s) steers %s", spare->id, spare->name.c_str(),
-               spare->path.c_str(), WormName(worm));
-        Changed(*spare);
+               spare->path.c_str(), WormName(one ? 0 : worm));
     }
+    Recount();
     const auto n =
-        std::count_if(pads.begin(), pads.end(), [](const Pad& p) { return p.worm >= 0; });
+        std::count_if(pads.begin(), pads.end(), [&](const Pad& p) { return WormOf(p) >= 0; });
     std::lock_guard guard(lock);
     steering = static_cast<int>(n);
 }
@@ -244,21 +399,25 @@ void Gamepads::Impl::Added(int deviceIndex)
     if (pad.polled)
         qCInfo(lcPlatform, "controller %d: %s cannot be watched, it is read every 4 ms", pad.id,
                path);
-    // Its events start from the state it has now.
-    const auto button = [&](SDL_GameControllerButton b) {
-        return sdl.SDL_GameControllerGetButton(controller, b) != 0;
-    };
-    pad.input.dpadRight = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    pad.input.dpadUp = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    pad.input.dpadLeft = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    pad.input.dpadDown = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    pad.input.start = button(SDL_CONTROLLER_BUTTON_START);
-    pad.input.south = button(SDL_CONTROLLER_BUTTON_A);
+    // Its events start from the state it has now: what it holds counts,
+    // but a button held down is no press.
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (sdl.SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(b)))
+            pad.buttons |= 1u << b;
+    const auto held = [&](SDL_GameControllerButton b) { return (pad.buttons >> b & 1u) != 0; };
+    pad.input.dpadRight = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pad.input.dpadUp = held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    pad.input.dpadLeft = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pad.input.dpadDown = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    pad.input.start = held(SDL_CONTROLLER_BUTTON_START);
+    pad.input.south = held(SDL_CONTROLLER_BUTTON_A);
     pad.input.stickX = sdl.SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
     pad.input.stickY = sdl.SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
+    pad.keys = MapPad(pad.input, {});
+    pad.startArmed = !pad.input.start;
     pads.push_back(std::move(pad));
     Assign();
-    if (pads.back().worm < 0)
+    if (WormOf(pads.back()) < 0)
         qCInfo(lcPlatform, "controller %d \"%s\" (%s) steers no worm: both have one",
                pads.back().id, pads.back().name.c_str(), pads.back().path.c_str());
 }
@@ -267,22 +426,108 @@ void Gamepads::Impl::Removed(SDL_JoystickID id)
 {
     Pad* pad = Find(id);
     if (!pad) return;
-    // Its keys are released: the worm goes straight on.
-    if (pad->worm >= 0) {
-        pad->input = {};
-        Changed(*pad);
-        qCInfo(lcPlatform, "controller %d pulled out: %s goes straight on", id,
-               WormName(pad->worm));
-    }
+    const int worm = WormOf(*pad);
+    const std::string name = pad->name;
     if (pad->fd >= 0) close(pad->fd);
     sdl.SDL_GameControllerClose(pad->controller);
     pads.erase(pads.begin() + (pad - pads.data()));
+    // Its keys are released; a controller waiting takes its place.
     Assign();
+    if (worm < 0) return;
+    const bool orphan =
+        std::none_of(pads.begin(), pads.end(), [&](const Pad& p) { return WormOf(p) == worm; });
+    if (!orphan) {
+        qCInfo(lcPlatform, "controller %d pulled out: %s keeps a controller", id, WormName(worm));
+        return;
+    }
+    if (!roundReads) {
+        qCInfo(lcPlatform, "controller %d pulled out: %s has none", id, WormName(worm));
+        return;
+    }
+    // In a round: paused, as consoles do, until one comes back or another
+    // comes; the windows say which went.
+    qCInfo(lcPlatform, "controller %d pulled out in a round: %s has none, the round pauses", id,
+           WormName(worm));
+    if (!escape) Queue({{vk::Escape, true}, {vk::Escape, false}});
+    if (hooks.pulled) hooks.pulled(worm, name);
+}
+
+// A button of a controller: its part in the worm's keys, and between
+// rounds the key it stands for in the windows.
+void Gamepads::Impl::Button(Pad& pad, int button, bool down)
+{
+    const std::uint32_t bit = 1u << button;
+    const bool pressed = down && !(pad.buttons & bit);
+    pad.buttons = down ? pad.buttons | bit : pad.buttons & ~bit;
+    PadInput& in = pad.input;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            in.dpadRight = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            in.dpadUp = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            in.dpadLeft = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            in.dpadDown = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            in.start = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            in.south = down;
+            break;
+        default:
+            break;
+    }
+    Changed(pad);
+    // A press is one key, however long it is held. A round reading the
+    // controllers takes their directions and Start itself; A is Return in
+    // every state, as the keyboard's is.
+    if (!pressed || !hooks.press) return;
+    int key = 0;
+    const bool windows = !roundReads;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            key = Qt::Key_Return;
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
+            key = windows ? Qt::Key_Escape : 0;
+            break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            key = windows ? Qt::Key_Alt : 0;
+            break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            key = windows ? Qt::Key_Backtab : 0;
+            break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            key = windows ? Qt::Key_Tab : 0;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            key = windows ? Qt::Key_Right : 0;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            key = windows ? Qt::Key_Up : 0;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            key = windows ? Qt::Key_Left : 0;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            key = windows ? Qt::Key_Down : 0;
+            break;
+        default:
+            break;
+    }
+    if (key) hooks.press(key);
 }
 
 void Gamepads::Impl::Pump()
 {
     sdl.SDL_PumpEvents();
+    if (one != onePlayer) Assign();  // the game's players changed
     SDL_Event events[32];
     int n = 0;
     while ((n = sdl.SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
@@ -297,38 +542,10 @@ void Gamepads::Impl::Pump()
                     Removed(e.cdevice.which);
                     break;
                 case SDL_CONTROLLERBUTTONDOWN:
-                case SDL_CONTROLLERBUTTONUP: {
-                    Pad* pad = Find(e.cbutton.which);
-                    if (!pad) break;
-                    const bool down = e.cbutton.state == SDL_PRESSED;
-                    PadInput& in = pad->input;
-                    switch (e.cbutton.button) {
-                        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                            in.dpadRight = down;
-                            break;
-                        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                            in.dpadUp = down;
-                            break;
-                        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                            in.dpadLeft = down;
-                            break;
-                        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                            in.dpadDown = down;
-                            break;
-                        case SDL_CONTROLLER_BUTTON_START:
-                            in.start = down;
-                            break;
-                        case SDL_CONTROLLER_BUTTON_A:
-                            // A press is one Return, however long it is held.
-                            if (down && !in.south && pad->worm >= 0 && south) south();
-                            in.south = down;
-                            break;
-                        default:
-                            break;
-                    }
-                    Changed(*pad);
+                case SDL_CONTROLLERBUTTONUP:
+                    if (Pad* pad = Find(e.cbutton.which); pad && e.cbutton.button < 32)
+                        Button(*pad, e.cbutton.button, e.cbutton.state == SDL_PRESSED);
                     break;
-                }
                 case SDL_CONTROLLERAXISMOTION: {
                     Pad* pad = Find(e.caxis.which);
                     if (!pad) break;
@@ -352,48 +569,76 @@ void Gamepads::Impl::Pump()
 }
 
 // How long the thread may sleep: for ever while every controller has a
-// device file to wake it; a little while udev readies a new device; and
-// every 4 ms for a controller without one.
+// device file to wake it and new ones are told by the device folder; a
+// little while udev readies a new device; every 4 ms for a controller
+// without a device file; once a second when the folder tells nothing.
 int Gamepads::Impl::Timeout() const
 {
     if (std::any_of(pads.begin(), pads.end(), [](const Pad& p) { return p.polled; })) return 4;
     if (Clock::now() < hotplugUntil) return 50;
+    if (!watched) return 1000;
     return -1;
 }
 
-// Whether a joystick-like device is plugged in: the kernel's joystick
-// nodes, or udev's names for them.
-bool JoystickPresent()
+// Watches the device folder for new devices; says once why it cannot.
+bool Gamepads::Impl::Watch()
 {
-    glob_t found{};
-    bool any = false;
-    for (const char* pattern :
-         {"/dev/input/js*", "/dev/input/by-id/*-joystick", "/dev/input/by-path/*-joystick"}) {
-        any = any || glob(pattern, 0, nullptr, &found) == 0;
-        globfree(&found);
+    inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    const char* failed = "inotify_init1";
+    if (inotifyFd >= 0) {
+        if (inotify_add_watch(inotifyFd, devices.c_str(), IN_CREATE | IN_ATTRIB | IN_DELETE) >= 0) {
+            qCInfo(lcPlatform, "controllers: watching %s", devices.c_str());
+            return true;
+        }
+        failed = "inotify_add_watch";
+        const int error = errno;
+        close(inotifyFd);
+        inotifyFd = -1;
+        errno = error;
     }
-    return any;
+    const char* hint = errno == EMFILE || errno == ENOSPC
+                           ? " (the limits fs.inotify.max_user_instances and "
+                             "fs.inotify.max_user_watches are reached)"
+                           : "";
+    // A machine without the folder at all (a container) has nothing to
+    // mend, and nothing to look for but what it is given.
+    if (errno == ENOENT) {
+        qCInfo(lcPlatform, "controllers: no %s; looking for controllers once a second",
+               devices.c_str());
+        return false;
+    }
+    Tell(devices + " cannot be watched (" + failed + ": " + std::strerror(errno) + hint +
+         "); looking for controllers once a second");
+    return false;
 }
 
-// Opens and starts SDL; false when it cannot (the keyboard alone steers).
+// Opens and starts SDL; false when it cannot (the keyboard alone steers),
+// and the player is told why.
 bool Gamepads::Impl::OpenSdl()
 {
     const std::string unopened = sdl.Open();
     if (!unopened.empty()) {
-        qCInfo(lcPlatform, "controllers: no SDL (%s); the keyboard alone steers", unopened.c_str());
+        Tell("no SDL 2 (" + unopened + "); install libsdl2-2.0-0 to play with controllers");
         return false;
     }
     // SDL must not take the game's signals, nor look for a display.
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl.SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (sdl.SDL_Init(SDL_INIT_GAMECONTROLLER) != 0) {
-        qCInfo(lcPlatform, "controllers: SDL could not start (%s); the keyboard alone steers",
-               sdl.SDL_GetError());
+        Tell(std::string("SDL could not start (") + sdl.SDL_GetError() +
+             "); the keyboard alone steers");
         return false;
     }
     SDL_version v{};
     sdl.SDL_GetVersion(&v);
     qCInfo(lcPlatform, "controllers: SDL %d.%d.%d game controllers", v.major, v.minor, v.patch);
+    // A controller SDL may not read is one the player can mend.
+    for (const std::string& node : JoystickNodes(devices))
+        if (access(node.c_str(), R_OK) != 0) {
+            Tell(node + " cannot be read (" + std::strerror(errno) +
+                 "); the user needs read access to it (the group \"input\")");
+            break;
+        }
     // For the benchmarks: a round with controllers connected, no hardware.
     const char* virtualPads = std::getenv("ZIGZARD_VIRTUAL_PADS");
     for (int i = 0; virtualPads && i < std::atoi(virtualPads); ++i) {
@@ -416,12 +661,7 @@ void Gamepads::Impl::Run()
     // SDL and the libraries it brings cost megabytes: they are opened once
     // a controller is there (or asked for: tests, ZIGZARD_VIRTUAL_PADS).
     bool opened = false, up = false;
-    inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (inotifyFd >= 0 &&
-        inotify_add_watch(inotifyFd, "/dev/input", IN_CREATE | IN_ATTRIB | IN_DELETE) < 0) {
-        close(inotifyFd);
-        inotifyFd = -1;
-    }
+    watched = Watch();
     std::vector<pollfd> fds;
     while (!stop) {
         std::uint64_t ticket = 0;
@@ -429,7 +669,7 @@ void Gamepads::Impl::Run()
             std::lock_guard guard(lock);
             ticket = asked;
         }
-        if (!opened && (eager || JoystickPresent())) {
+        if (!opened && (eager || !JoystickNodes(devices).empty())) {
             opened = true;
             up = OpenSdl();
         }
@@ -474,12 +714,26 @@ void Gamepads::Impl::Run()
     if (up) sdl.SDL_Quit();
 }
 
-Gamepads::Gamepads(std::function<void()> south) : impl_(std::make_unique<Impl>())
+Gamepads::Gamepads(Hooks hooks, std::string devices) : impl_(std::make_unique<Impl>())
 {
-    impl_->south = south ? std::move(south) : [] {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, &Gamepads::PressFocusedButton, Qt::QueuedConnection);
-    };
+    impl_->devices = std::move(devices);
+    impl_->hooks = std::move(hooks);
+    if (!impl_->hooks.press)
+        impl_->hooks.press = [](int key) {
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app, [key] { PressInFront(key); }, Qt::QueuedConnection);
+        };
+    if (!impl_->hooks.pulled)
+        impl_->hooks.pulled = [](int worm, const std::string& name) {
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [worm, name] {
+                        if (PulledHandler()) PulledHandler()(worm, name);
+                    },
+                    Qt::QueuedConnection);
+        };
 }
 
 Gamepads::~Gamepads()
@@ -495,11 +749,11 @@ Gamepads::~Gamepads()
 void Gamepads::Start(bool eager)
 {
     if (impl_->started) return;
-    impl_->eager = eager || std::getenv("ZIGZARD_VIRTUAL_PADS") != nullptr;
+    impl_->eager = eager || VirtualPadsAsked();
     impl_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     impl_->nudgeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (impl_->wakeFd < 0 || impl_->nudgeFd < 0) {
-        qCInfo(lcPlatform, "controllers: no eventfd; the keyboard alone steers");
+        Tell(std::string("no eventfd (") + std::strerror(errno) + "); the keyboard alone steers");
         return;
     }
     impl_->started = true;
@@ -565,14 +819,32 @@ int Gamepads::Steering() const
     return impl_->steering;
 }
 
+void Gamepads::SetRoundReads(bool reads) { impl_->roundReads = reads; }
+
+void Gamepads::SetOnePlayer(bool one)
+{
+    if (impl_->onePlayer.exchange(one) != one) Sync();
+}
+
 #else  // without SDL the keyboard alone steers
 
 struct Gamepads::Impl {
     std::mutex lock;
+    std::string devices;
 };
-Gamepads::Gamepads(std::function<void()>) : impl_(std::make_unique<Impl>()) {}
+Gamepads::Gamepads(Hooks, std::string devices) : impl_(std::make_unique<Impl>())
+{
+    impl_->devices = std::move(devices);
+}
 Gamepads::~Gamepads() = default;
-void Gamepads::Start(bool) {}
+void Gamepads::Start(bool eager)
+{
+    // Said only to a player who has a controller, or asked for one.
+    if (eager || VirtualPadsAsked() || !JoystickNodes(impl_->devices).empty())
+        Tell(
+            "this build of the game has no controller support (SDL 2); the keyboard alone "
+            "steers");
+}
 bool Gamepads::Started() const { return false; }
 int Gamepads::WakeFd() const { return -1; }
 void Gamepads::Drain(Clock::time_point) {}
@@ -584,6 +856,8 @@ bool Gamepads::Wait(Clock::time_point until) const
 void Gamepads::Nudge() {}
 void Gamepads::Sync() {}
 int Gamepads::Steering() const { return 0; }
+void Gamepads::SetRoundReads(bool) {}
+void Gamepads::SetOnePlayer(bool) {}
 
 #endif
 

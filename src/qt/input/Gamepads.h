@@ -13,14 +13,25 @@
 //
 // The order of connection decides the worm: the first controller steers
 // the blue worm, the second the green one; a third or fourth waits and
-// takes the place of one pulled out. Controllers are told apart by SDL's
-// instance id, so two of the same model are two controllers. The log
-// (zigzard.platform) says which controller steers which worm.
+// takes the place of one pulled out. In a one-player game every controller
+// steers the blue worm, the first connected by preference. Controllers are
+// told apart by SDL's instance id, so two of the same model are two
+// controllers. The log (zigzard.platform) says which controller steers
+// which worm.
+//
+// Between rounds (and under a box, in a pause) a controller works the
+// windows as the keys do: A is Return, B and Start are Escape, the d-pad
+// the arrows (moving the focus on as Tab does where an arrow moves
+// nothing), the shoulders Tab and Shift+Tab, Back opens the menu bar as
+// Alt does. During a round its directions and Start are the round's keys.
+// A controller pulled out during a round, leaving its worm without one,
+// pauses the round.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "qt/input/PadMapping.h"
 
@@ -30,10 +41,18 @@ class Gamepads {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `south` runs on the controllers' thread when the south button of a
-    // controller that steers a worm goes down; by default it posts
-    // PressFocusedButton to the main thread.
-    explicit Gamepads(std::function<void()> south = {});
+    // What the controllers' thread tells the windows. `press` runs when a
+    // button works the windows, with the Qt key it stands for (Qt::Key_Alt
+    // for the menu bar); by default it posts PressInFront to the main
+    // thread. `pulled` runs when a controller is pulled out during a round
+    // and leaves worm `worm` (0 blue, 1 green) without one; by default it
+    // posts it to the handler given to OnPulledOut.
+    struct Hooks {
+        std::function<void(int qtKey)> press;
+        std::function<void(int worm, const std::string& name)> pulled;
+    };
+    // `devices` is where controllers show up (tests give another place).
+    explicit Gamepads(Hooks hooks = {}, std::string devices = "/dev/input");
     ~Gamepads();
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
@@ -67,11 +86,23 @@ public:
     void Nudge();
     // The controllers that steer a worm now (read on the main thread).
     int Steering() const;
+    // Whether a round's polls read the controllers now: their directions
+    // and Start are then the round's, not the windows'.
+    void SetRoundReads(bool reads);
+    // A one-player game: every controller steers the blue worm.
+    void SetOnePlayer(bool one);
 
-    // The Return of a controller: presses the focused button of the
-    // active window or box, as Return does. Nothing when no window of the
-    // game is active. Main thread only.
-    static void PressFocusedButton();
+    // The game's own controllers, started at the first call (after the
+    // first window shows); null off screen, where nobody holds one.
+    static Gamepads* Game();
+    // Presses `qtKey` where the same key from the keyboard would go: the
+    // open menu, the box in front, the focused control of the active
+    // window; Qt::Key_Alt opens the menu bar (or closes an open menu).
+    // Nothing when no window of the game is active. Main thread only.
+    static void PressInFront(int qtKey);
+    // Who tells the player that a controller was pulled out in a round
+    // (main thread, for the game's own controllers).
+    static void OnPulledOut(std::function<void(int worm, const std::string& name)> handler);
 
 private:
     struct Impl;

@@ -75,6 +75,13 @@ public:
 
     // Sends what is buffered for the server, without waiting for it.
     virtual void Flush() = 0;
+
+    // Keeps the screen saver off as input would (joysticks are no input to
+    // the X server). `start` when a round played with a controller starts
+    // or resumes: that call may ask the server (a round trip, never in the
+    // polls); the others only send. Says how soon to call it again (zero:
+    // never).
+    virtual std::chrono::milliseconds KeepScreenOn(bool /*start*/) { return {}; }
 };
 
 }  // namespace zz

@@ -94,19 +94,14 @@ KeyState::KeyState(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
     Use(X11Keyboard::Open(kGameKeys), KeyClock{});
-    // The controllers are started with the main window, after the first
-    // window showed, and on a thread of their own. Off screen no one holds
-    // a controller.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
-        QGuiApplication::platformName() != QLatin1String("minimal")) {
-        ownPads_ = std::make_unique<Gamepads>();
-        ownPads_->Start();
-        UsePads(ownPads_.get());
-    }
+    // The game's controllers, started once the first window showed, on a
+    // thread of their own (none off screen).
+    if (Gamepads* pads = Gamepads::Game()) UsePads(pads);
 }
 
 void KeyState::UsePads(Gamepads* pads)
 {
+    if (pads_ && padsOn_) pads_->SetRoundReads(false);
     padsOn_ = false;
     padDown_.fill(false);
     padPressed_.fill(false);
@@ -120,14 +115,21 @@ void KeyState::UsePads(Gamepads* pads)
 // hold now and forgets what they pressed meanwhile.
 void KeyState::UpdatePads()
 {
-    const bool on = pads_ && wanted_ && !boxUp_ && Active() && pads_->Steering() > 0;
+    const bool on = pads_ && wanted_ && boxes_ == 0 && Active() && pads_->Steering() > 0;
     if (on == padsOn_) return;
     padsOn_ = on;
+    pads_->SetRoundReads(on);
+    screenInhibit_.Hold(on);
     padsFresh_ = false;
     padPressed_.fill(false);
     padDown_.fill(false);
     if (!on) return;
     const auto now = clock_.now();
+    // A round played with a controller keeps the screen on: reset now, and
+    // at the pumps while it runs (never in the polls). A pause or the end
+    // stops resetting, which gives the screen saver back.
+    screenEvery_ = source_ ? source_->KeepScreenOn(true) : std::chrono::milliseconds{};
+    screenAt_ = now;
     pads_->Drain(now);
     pads_->Advance(now);
     pads_->ForgetPresses();
@@ -257,12 +259,14 @@ void KeyState::Forget()
 void KeyState::Box(bool up)
 {
     // The round stands still under the box, and reads the keys afresh once
-    // it is answered.
-    if (wanted_ && up != boxUp_)
+    // the last box is answered: a box opened over a box (the session's end
+    // over the leaving dialog) keeps the round still under the one below.
+    const int before = boxes_;
+    boxes_ = up ? boxes_ + 1 : std::max(0, boxes_ - 1);
+    if (wanted_ && (before == 0) != (boxes_ == 0))
         qCInfo(lcPlatform, up ? "keys: the round stands still under a box"
                               : "keys: the round reads the keys again");
-    boxUp_ = up;
-    // What was typed under the box was the box's.
+    // What was typed under a box was the box's.
     if (!up) ForgetPresses();
     UpdateListening(Change::Round);
 }
@@ -272,7 +276,7 @@ void KeyState::Box(bool up)
 void KeyState::UpdateListening(Change change)
 {
     UpdatePads();
-    const bool on = wanted_ && !boxUp_ && source_ && Active();
+    const bool on = wanted_ && boxes_ == 0 && source_ && Active();
     if (on == listening_) return;
     listening_ = on;
     source_->Listen(on, timeline_);
@@ -500,6 +504,13 @@ void KeyState::AfterPump()
     // mapping is fetched here, never inside the polls.
     UpdateListening(Change::Focus);
     if (listening_) source_->TakeMapChange();
+    if (padsOn_ && source_ && screenEvery_.count() > 0) {
+        const auto now = clock_.now();
+        if (now - screenAt_ >= screenEvery_) {
+            source_->KeepScreenOn(false);
+            screenAt_ = now;
+        }
+    }
     if (lcPlatform().isInfoEnabled()) LogKeys();
     if (source_) NamesMayHaveChanged(false);
 }
@@ -566,7 +577,7 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
     // not it says so (the first repeats after a pause may not).
     if (eventDown_[k]) return false;
     eventDown_[k] = true;
-    if (boxUp_) spent_[k] = true;
+    if (boxes_ > 0) spent_[k] = true;
     // A press a keymap poll saw down has been counted.
     if (live_ != Live::Keymap || !ledger_.Counted(i)) latched_[k] = true;
     return false;

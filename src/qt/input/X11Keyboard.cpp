@@ -38,6 +38,7 @@ struct X11Keyboard::Impl {
     int xiOpcode = -1;  // the XInput extension's major opcode
     int xkbEvent = -1;  // the XKB extension's event type (-1: no XKB)
     bool listening = false;
+    std::chrono::milliseconds screenEvery{30000};  // how often KeepScreenOn resets
     // Events the server made before it served these requests are older
     // than what their answers told: the keymap, the group, the mapping.
     unsigned long keysFrom = 0;
@@ -463,6 +464,24 @@ void X11Keyboard::Flush()
     XFlush(impl_->display);
 }
 
+// A reset as input gives, at half the server's own time-out (asked once a
+// round starts): the screen neither blanks nor locks while controllers
+// play. Desktops that watch idleness themselves count it too.
+std::chrono::milliseconds X11Keyboard::KeepScreenOn(bool start)
+{
+    using namespace std::chrono;
+    if (start) {
+        int timeout = 0, interval = 0, blanking = 0, exposures = 0;
+        XGetScreenSaver(impl_->display, &timeout, &interval, &blanking, &exposures);
+        impl_->screenEvery = timeout > 0
+                                 ? std::clamp<milliseconds>(seconds(timeout) / 2, 500ms, 30s)
+                                 : milliseconds(30s);
+    }
+    XResetScreenSaver(impl_->display);
+    XFlush(impl_->display);
+    return impl_->screenEvery;
+}
+
 #else
 
 struct X11Keyboard::Impl {
@@ -488,6 +507,7 @@ int X11Keyboard::IndexOfKeycode(int) const { return -1; }
 int X11Keyboard::Generation() const { return 0; }
 std::string X11Keyboard::Describe() const { return {}; }
 void X11Keyboard::Flush() {}
+std::chrono::milliseconds X11Keyboard::KeepScreenOn(bool) { return {}; }
 
 #endif
 

@@ -54,6 +54,7 @@ public:
     // The game's and Qt's (the windows hidden at exit), without reading
     // Qt's connection.
     void Flush() override;
+    std::chrono::milliseconds KeepScreenOn(bool start) override;
 
 private:
     struct Impl;
