@@ -196,29 +196,29 @@ private:
     Live live_ = Live::None;
     KeySource::Timeline timeline_;
     QueryThrottle throttle_;
-    bool wanted_ = false;                      // a round's polls are on
-    int boxes_ = 0;                            // message boxes up, one over another
-    bool listening_ = false;                   // and the source tells the keys
-    bool unansweredSaid_ = false;              // the log told of a query left unanswered
-    int keysLogged_ = -1;                      // the generation of keys the log has shown
-    bool fresh_ = false;                       // live readings are this poll's
-    int takenGeneration_ = -1;                 // the layout they were read in
-    bool activeKnown_ = false;                 // active_ holds since the last event
-    bool active_ = false;                      // a window of the game is active
-    std::array<bool, kKeys> liveDown_{};       // held at the poll's moment, by the server
-    std::array<bool, kKeys> livePressed_{};    // pressed since read, by raw events
-    std::array<bool, kKeys> eventDown_{};      // pressed and not released, by events
-    std::array<bool, kKeys> latched_{};        // pressed since read, by events
-    std::array<bool, kKeys> spent_{};          // pressed into a box, not let go since
-    PressLedger<Clock> ledger_;                // presses keymap polls saw, awaiting events
-    Gamepads* pads_ = nullptr;                 // the controllers read
-    bool padsOn_ = false;                      // they are read: the round listens, active
-    bool padsFresh_ = false;                   // their readings are this poll's
-    std::array<bool, kKeys> padDown_{};        // held at the poll's moment, by a controller
-    std::array<bool, kKeys> padPressed_{};     // pressed since read, by a controller
-    ScreenInhibit screenInhibit_;              // the desktop's screen-saver service
-    std::chrono::milliseconds screenEvery_{};  // how often the screen saver is reset
-    Clock::time_point screenAt_{};             // when it was last
+    bool wanted_ = false;                         // a round's polls are on
+    int boxes_ = 0;                               // message boxes up, one over another
+    bool listening_ = false;                      // and the source tells the keys
+    bool unansweredSaid_ = false;                 // the log told of a query left unanswered
+    int keysLogged_ = -1;                         // the generation of keys the log has shown
+    bool fresh_ = false;                          // live readings are this poll's
+    int takenGeneration_ = -1;                    // the layout they were read in
+    bool activeKnown_ = false;                    // active_ holds since the last event
+    bool active_ = false;                         // a window of the game is active
+    std::array<bool, kKeys> liveDown_{};          // held at the poll's moment, by the server
+    std::array<bool, kKeys> livePressed_{};       // pressed since read, by raw events
+    std::array<bool, kKeys> eventDown_{};         // pressed and not released, by events
+    std::array<bool, kKeys> latched_{};           // pressed since read, by events
+    std::array<bool, kKeys> spent_{};             // pressed into a box, not let go since
+    PressLedger<Clock> ledger_;                   // presses keymap polls saw, awaiting events
+    Gamepads* pads_ = nullptr;                    // the controllers read
+    bool padsOn_ = false;                         // they are read: the round listens, active
+    bool padsFresh_ = false;                      // their readings are this poll's
+    std::array<bool, kKeys> padDown_{};           // held at the poll's moment, by a controller
+    std::array<bool, kKeys> padPressed_{};        // pressed since read, by a controller
+    ScreenInhibit screenInhibit_;                 // the desktop's screen-saver service
+    std::chrono::milliseconds screenEvery_{};     // how often the screen saver is reset
+    Clock::time_point screenAt_{};                // when it was last
     std::array<std::int16_t, kKeys> lastRead_{};  // what the last poll read
 };
 
