@@ -34,6 +34,7 @@
 
 #ifdef ZZ_HAVE_SDL2
 #include <SDL.h>
+#include "qt/input/VirtualPad.h"
 #endif
 
 namespace zz {
@@ -271,16 +272,9 @@ class VirtualPad {
 public:
     VirtualPad()
     {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        SDL_VirtualJoystickDesc desc = zz::VirtualPadDesc("Zigzard test pad");
         desc.vendor_id = 0x045e;
         desc.product_id = 0x028e;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Zigzard test pad";
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) {
             ADD_FAILURE() << "no virtual controller: " << SDL_GetError();

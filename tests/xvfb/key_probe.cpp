@@ -56,6 +56,7 @@
 
 #ifdef ZZ_HAVE_SDL2
 #include <SDL.h>
+#include "qt/input/VirtualPad.h"
 #endif
 
 namespace {
@@ -150,14 +151,7 @@ std::string Pad(std::istringstream& in, zz::QtWindowServices& ws, long polls)
     in >> what >> name;
     if (what == "attach") {
         pads->Sync();  // SDL is up
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Zigzard probe pad";
+        SDL_VirtualJoystickDesc desc = zz::VirtualPadDesc("Zigzard probe pad");
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
         if (!pad) return std::string("padded none: ") + SDL_GetError();

@@ -25,6 +25,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include "qt/input/VirtualPad.h"
 
 #include "qt/AppSetup.h"
 #include "qt/Language.h"
@@ -48,14 +49,7 @@ std::string Work(const std::string& line)
     if (what == "active")
         return std::string("active=") + (QApplication::activeWindow() ? "1" : "0");
     if (what == "attach") {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Zigzard test pad";
+        SDL_VirtualJoystickDesc desc = zz::VirtualPadDesc("Zigzard test pad");
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         SDL_Joystick* pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
         if (!pad) return std::string("no controller: ") + SDL_GetError();

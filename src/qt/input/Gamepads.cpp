@@ -32,6 +32,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include "qt/input/VirtualPad.h"
 #endif
 
 namespace zz {
@@ -642,14 +643,7 @@ bool Gamepads::Impl::OpenSdl()
     // For the benchmarks: a round with controllers connected, no hardware.
     const char* virtualPads = std::getenv("ZIGZARD_VIRTUAL_PADS");
     for (int i = 0; virtualPads && i < std::atoi(virtualPads); ++i) {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Zigzard virtual controller";
+        SDL_VirtualJoystickDesc desc = VirtualPadDesc("Zigzard virtual controller");
         if (sdl.SDL_JoystickAttachVirtualEx(&desc) < 0)
             qCInfo(lcPlatform, "controllers: no virtual controller: %s", sdl.SDL_GetError());
     }
