@@ -14,14 +14,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 command -v setxkbmap >/dev/null || zz_fail "setxkbmap is not installed"
 
 # Presses keys and watches worm n's head go `cells` cells on in the
-# direction (dx, dy) without turning; returns 1 when the round ended.
+# direction (dx, dy) without turning; returns 1 when the round ended, or
+# when the cell ahead is taken and the head stands still: a blocked worm
+# waits there, which tells nothing of the keys (seen in a stress run: the
+# blue head right in front of the green one).
 expect_straight() {
-    local worm=$1 dx=$2 dy=$3 cells=$4 what=$5 moved=0
+    local worm=$1 dx=$2 dy=$3 cells=$4 what=$5 moved=0 c r
     shift 5
     zz_head_start "$worm" "$what"
     zz_steer "$@"
     for _ in $(seq 100); do
         zz_head_step "$worm" "$what" || return 1
+        read -r c r <<<"$ZZ_HEAD"
+        if [ "$ZZ_MX,$ZZ_MY" = 0,0 ] && [ "$(zz_cell_at $((c + dx)) $((r + dy)))" != . ]; then
+            zz_log "$what: worm $worm is blocked at $ZZ_HEAD, another round"
+            return 1
+        fi
         if [ "$ZZ_MX,$ZZ_MY" != 0,0 ]; then
             if [ $((ZZ_MX * dy + ZZ_MY * dx)) != 0 ] || [ $((ZZ_MX * dx + ZZ_MY * dy)) -le 0 ]; then
                 zz_fail "$what: worm $worm turned ($ZZ_WAS -> $ZZ_HEAD)"
