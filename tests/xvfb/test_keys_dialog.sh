@@ -61,8 +61,9 @@ to_dialog Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
 zz_wait_gone Touches
 said 'keys: the worms'"'"' keys by place: blue/up=24 blue/left=113 blue/down=116 blue/right=114 green/up=111 '
 said 'keys: the captions read "Le vert a les touches A,S,D et ↑" and "Le bleu a les touches ←,↓,→ et Q"'
-grep -qx 'green\\up=111' "$settings" || grep -qx 'green%2Fup=111' "$settings" || grep -q 'up=111' "$settings" ||
-    zz_fail "the settings keep no chosen key: $(cat "$settings" 2>/dev/null)"
+if ! grep -qx 'green\\up=111' "$settings" || ! grep -qx 'blue\\up=24' "$settings"; then
+    zz_fail "the settings do not keep the chosen keys: $(cat "$settings" 2>/dev/null)"
+fi
 
 # The next round: the Up arrow turns the green worm up (it starts in the
 # bottom-right corner heading left), as W did.

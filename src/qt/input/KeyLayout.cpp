@@ -78,14 +78,6 @@ Keysym GameKeysym(int vkCode)
             return kRight;
         case vk::Down:
             return kDown;
-        case vk::D:
-            return 'd';
-        case vk::Q:
-            return 'q';
-        case vk::S:
-            return 's';
-        case vk::Z:
-            return 'z';
         default:
             return 0;
     }
@@ -148,6 +140,7 @@ std::vector<std::vector<int>> ResolveGameKeys(const KeyboardLayout& layout, int 
     return keys;
 }
 
+namespace {
 bool IsNonLatinLetter(Keysym sym)
 {
     // Katakana, Arabic, Cyrillic, Greek, ... Hebrew, Thai, Korean: the legacy
@@ -156,7 +149,6 @@ bool IsNonLatinLetter(Keysym sym)
     return sym >= 0x1000370 && sym <= 0x110ffff;
 }
 
-namespace {
 bool IsLatinLetter(Keysym sym)
 {
     if ((sym >= 'a' && sym <= 'z') || (sym >= 'A' && sym <= 'Z')) return true;

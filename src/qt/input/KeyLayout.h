@@ -54,13 +54,11 @@ int DefaultPlace(int vkCode);
 // layout has nothing there.
 Keysym NameSymbol(const KeyboardLayout& layout, int group, int keycode);
 
-// Whether a keysym is a letter of a script other than Latin.
-bool IsNonLatinLetter(Keysym sym);
-
 // A game key's name for the log: "Left", "Escape", "Q"...
 const char* GameKeyName(int vkCode);
 
-// The keysym a game key types (its lower case for a letter), or 0.
+// The keysym a game key types, for the keys that go by what they type
+// (Escape, and an arrow given no place), or 0.
 Keysym GameKeysym(int vkCode);
 
 }  // namespace zz
