@@ -353,7 +353,11 @@ void QtWindowServices::ListenToKeys(bool on)
     keys_.Listen(on);
 }
 
-std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode) { return keys_.Read(vkCode); }
+std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode)
+{
+    if (!pacer_.Begun() && keys_.Listening()) pacer_.BeginTick(keys_);
+    return keys_.Read(vkCode);
+}
 
 void QtWindowServices::EndPoll() { pacer_.EndPoll(keys_); }
 

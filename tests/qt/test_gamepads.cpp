@@ -117,65 +117,6 @@ TEST(PadMapping, EdgesPressTheKeysOfTheWormNeverTwoDirections)
     }
 }
 
-// --- the timeline the polls read
-
-using TL = PadTimeline<ScriptedClock>;
-const ScriptedClock::time_point kT0 = ScriptedClock::time_point{} + 10s;
-
-TEST(PadTimeline, APollSeesAnEdgeAtItsMomentNotBefore)
-{
-    TL t;
-    t.Arrive({kT0 + 5us, vk::Left, true});
-    EXPECT_FALSE(t.Advance(kT0)) << "a poll before the press must not see it";
-    EXPECT_FALSE(t.Held(vk::Left));
-    EXPECT_TRUE(t.Advance(kT0 + 5us));
-    EXPECT_TRUE(t.Held(vk::Left));
-    EXPECT_TRUE(t.TakePressed(vk::Left));
-    // Held on: down at every poll, pressed only once.
-    for (int poll = 1; poll <= 3; ++poll) {
-        t.Advance(kT0 + 5us + poll * 10us);
-        EXPECT_TRUE(t.Held(vk::Left)) << "poll " << poll;
-        EXPECT_FALSE(t.TakePressed(vk::Left)) << "poll " << poll;
-    }
-}
-
-TEST(PadTimeline, ATapBetweenTwoPollsCountsOnce)
-{
-    TL t;
-    t.Arrive({kT0 + 1us, vk::S, true});
-    t.Arrive({kT0 + 3us, vk::S, false});
-    t.Advance(kT0 + 10us);
-    EXPECT_FALSE(t.Held(vk::S));
-    EXPECT_TRUE(t.TakePressed(vk::S)) << "a tap shorter than a poll slot was lost";
-    EXPECT_FALSE(t.TakePressed(vk::S)) << "a tap was counted twice";
-}
-
-TEST(PadTimeline, AStuckStartPausesOncePerPress)
-{
-    TL t;
-    t.Arrive({kT0, vk::Escape, true});
-    t.Advance(kT0);
-    EXPECT_TRUE(t.TakePressed(vk::Escape));
-    // Still down after "Reprendre": the round must go on.
-    t.Advance(kT0 + 1s);
-    EXPECT_FALSE(t.Held(vk::Escape));
-    EXPECT_FALSE(t.TakePressed(vk::Escape));
-    t.Arrive({kT0 + 2s, vk::Escape, false});
-    t.Arrive({kT0 + 3s, vk::Escape, true});
-    t.Advance(kT0 + 3s);
-    EXPECT_TRUE(t.TakePressed(vk::Escape)) << "a new press of Start must pause again";
-}
-
-TEST(PadTimeline, PressesMadeWhileInactiveAreForgotten)
-{
-    TL t;
-    t.Arrive({kT0, vk::Up, true});
-    t.Arrive({kT0, vk::Up, false});
-    t.Advance(kT0);
-    t.ForgetPresses();
-    EXPECT_FALSE(t.TakePressed(vk::Up));
-}
-
 // --- what the buttons press in the windows
 
 // A small main window: a menu bar, two buttons and the speed bar, in that
@@ -321,15 +262,16 @@ protected:
     {
         pads.Sync();
         const auto now = Gamepads::Clock::now();
-        pads.Drain(now);
-        pads.Advance(now);
+        pads.Drain(now, record);
+        record.Advance(now);
         std::string keys;
         const std::pair<int, const char*> names[] = {
             {vk::Left, "Left"}, {vk::Up, "Up"}, {vk::Right, "Right"},
             {vk::Down, "Down"}, {vk::Q, "Q"},   {vk::Z, "Z"},
             {vk::D, "D"},       {vk::S, "S"},   {vk::Escape, "Escape"}};
         for (const auto& [code, name] : names) {
-            const bool held = pads.Held(code), pressed = pads.TakePressed(code);
+            const bool held = Held(code), pressed = record.Pressed(Device::Pads)[Index(code)];
+            record.Read(Index(code));
             if (!held && !pressed) continue;
             if (!keys.empty()) keys += ' ';
             keys += name;
@@ -389,6 +331,10 @@ protected:
                        [this](int worm, const std::string& name) {
                            Tell("pulled:" + std::to_string(worm) + ":" + name);
                        }}};
+    // The record the round's polls read, the controllers' part of it.
+    KeyRecord<Gamepads::Clock> record;
+    static std::size_t Index(int vkCode) { return static_cast<std::size_t>(GameKeyIndex(vkCode)); }
+    bool Held(int vkCode) const { return record.Held(Device::Pads)[Index(vkCode)]; }
 };
 
 TEST_F(GamepadsTest, TwoControllersOfOneModelSteerTwoWorms)
@@ -426,10 +372,10 @@ TEST_F(GamepadsTest, AnEdgeWaitsForThePollAtItsMoment)
     pads.Sync();
     EXPECT_GE(pads.WakeFd(), 0);
     const auto arrived = Gamepads::Clock::now();
-    pads.Drain(arrived);
-    EXPECT_FALSE(pads.Advance(before)) << "a poll before the press reached the game saw it";
-    EXPECT_TRUE(pads.Advance(arrived));
-    EXPECT_TRUE(pads.Held(vk::Right));
+    pads.Drain(arrived, record);
+    EXPECT_FALSE(record.Advance(before)) << "a poll before the press reached the game saw it";
+    EXPECT_TRUE(record.Advance(arrived));
+    EXPECT_TRUE(Held(vk::Right));
 }
 
 TEST_F(GamepadsTest, TheStickTurnsOnlyPastItsDeadZoneAlongItsStrongerAxis)
@@ -457,7 +403,7 @@ TEST_F(GamepadsTest, TheStickTurnsOnlyPastItsDeadZoneAlongItsStrongerAxis)
                                   {vk::Up, "Up"},
                                   {vk::Left, "Left"},
                                   {vk::Down, "Down"}})
-            if (pads.Held(code)) held += name;
+            if (Held(code)) held += name;
         EXPECT_EQ(held, s.expected) << "stick at (" << s.x << ", " << s.y << ")";
     }
 }
@@ -516,7 +462,7 @@ TEST_F(GamepadsTest, NonsenseAndChurnNeverHoldTwoDirectionsOfAWorm)
         const std::string keys = Poll();
         for (const auto& worm : kPadDirectionKeys) {
             int directions = 0;
-            for (int code : worm) directions += pads.Held(code);
+            for (int code : worm) directions += Held(code);
             ASSERT_LE(directions, 1) << "round " << i << ": " << keys;
         }
         escapes += keys.find("Escape") != std::string::npos;
@@ -668,6 +614,8 @@ TEST(GamepadsUnwatched, LookedForOnceASecondAndSaidOnce)
     }
 }
 
+const ScriptedClock::time_point kT0 = ScriptedClock::time_point{} + 10s;
+
 // The real key state in a round's polls, on a scripted clock, with no
 // keyboard to read: what a controller holds and presses reaches the polls
 // as keys do.
@@ -691,6 +639,7 @@ protected:
     {
         pads.Sync();  // the controllers' thread has read them
         std::vector<bool> left, escape;
+        pacer.BeginTick(keys);
         for (long p = 0; p < kPolls; ++p) {
             left.push_back(keys.Read(vk::Left) != 0);
             escape.push_back(keys.Read(vk::Escape) != 0);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
 #include "qt/input/KeyLayout.h"
+#include "qt/input/KeyRecord.h"
 #include "qt/input/KeySource.h"
 #include "qt/input/KeyState.h"
 #include "qt/input/PollPacer.h"
@@ -69,21 +71,21 @@ public:
 
     Kind Source() const override { return kind_; }
     std::string Fallback() const override { return kind_ == Kind::KeymapQueries ? "script" : ""; }
-    void Listen(bool on, Timeline& timeline) override
+    void Listen(bool on, Entrance& keys) override
     {
         listening_ = on;
         if (!on) return;
         ++listens;
-        timeline.Reset(HeldAt(TestClock::now()));
+        keys.Reset(HeldAt(TestClock::now()));
     }
-    void Drain(TimePoint now, Timeline& timeline) override
+    void Drain(TimePoint now, Entrance& keys) override
     {
         for (; next_ < script_.size() && script_[next_].at <= now; ++next_) {
             const Edge& e = script_[next_];
             if (!listening_)
                 sentWhileDeaf.push_back(e);
             else if (kind_ == Kind::RawEvents)
-                timeline.Arrive({now, DefaultPlace(e.vk), e.down});
+                keys.Arrive({now, DefaultPlace(e.vk), e.down});
         }
     }
     bool Wait(TimePoint until) override
@@ -93,9 +95,9 @@ public:
         TestClock::t = std::max(TestClock::t, wake) + lateWake;
         return NextRaw() && script_[next_].at <= TestClock::t;
     }
-    bool Query(TimePoint, Timeline& timeline) override
+    bool Query(TimePoint, Entrance& keys) override
     {
-        timeline.Reset(HeldAt(TestClock::now()));
+        keys.Answer(TestClock::now(), HeldAt(TestClock::now()));
         return true;
     }
     bool TakeMapChange() override { return false; }
@@ -113,9 +115,9 @@ public:
 
 private:
     bool NextRaw() const { return kind_ == Kind::RawEvents && next_ < script_.size(); }
-    std::bitset<Timeline::kCodes> HeldAt(TimePoint t)
+    std::bitset<Entrance::kCodes> HeldAt(TimePoint t)
     {
-        std::bitset<Timeline::kCodes> held;
+        std::bitset<Entrance::kCodes> held;
         for (const Edge& e : script_)
             if (e.at <= t) held[static_cast<std::size_t>(DefaultPlace(e.vk))] = e.down;
         while (next_ < script_.size() && script_[next_].at <= t) ++next_;
@@ -179,6 +181,7 @@ struct Round {
         TestClock::t += work;
         seen.emplace_back();
         escaped.push_back(false);
+        if (!pacer.Begun()) pacer.BeginTick(keys);
         for (long p = 0; p < (polls < 0 ? tickPolls : polls); ++p) {
             bool hit = false;
             for (int k : kGameKeys) {
@@ -653,6 +656,197 @@ TEST(RoundWaits, TheServicesPumpEndsEachTickAndTheBarSetsItsLength)
         }
     }
     ws.ListenToKeys(false);
+}
+
+// --- the one record every device's keys enter
+
+// The record and the key codes' entrance, step by step: each step gives
+// edges or a keymap's answer, then a poll at `at`, which must read `held`
+// and `pressed` (the game keys by index, as "0 5").
+TEST(KeyRecord, EveryDeviceIsReadAtThePollsMomentAndAPressCountsOnce)
+{
+    using Record = KeyRecord<TestClock>;
+    using Codes = KeyCodeEntrance<TestClock>;
+    const TimePoint t0 = kStart;
+    const auto bits = [](const KeyBits& b) {
+        std::string out;
+        for (std::size_t k = 0; k < kKeys; ++k)
+            if (b[k]) out += (out.empty() ? "" : " ") + std::to_string(k);
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::vector<Codes::Edge> codes;   // the server's, by key code
+        std::vector<Record::Edge> edges;  // events' and controllers'
+        TimePoint at;                     // the poll's moment
+        std::string held, pressed;        // all devices together
+    };
+    // Key code 113 is game key 0 (Left), 9 and 66 are both game key 4.
+    const std::vector<std::vector<int>> codes{{113}, {}, {}, {}, {9, 66}};
+    const Step steps[] = {
+        {"an edge after the poll's moment waits", {{t0 + 5us, 113, true}}, {}, t0, "", ""},
+        {"seen at its moment", {}, {}, t0 + 5us, "0", "0"},
+        {"held on: no new press", {{t0 + 6us, 113, true}}, {}, t0 + 10us, "0", ""},
+        {"a tap between polls counts once",
+         {},
+         {{t0 + 11us, 6, Device::Pads, true}, {t0 + 12us, 6, Device::Pads, false}},
+         t0 + 20us,
+         "0",
+         "6"},
+        {"two codes of one key: held while either is",
+         {{t0 + 21us, 9, true}, {t0 + 22us, 66, true}, {t0 + 23us, 9, false}},
+         {},
+         t0 + 30us,
+         "0 4",
+         "4"},
+        {"devices hold a key apart",
+         {{t0 + 31us, 66, false}},
+         {{t0 + 31us, 4, Device::Events, true}},
+         t0 + 40us,
+         "0 4",
+         "4"},
+        {"edges that came out of order are applied in order",
+         {{t0 + 45us, 113, false}},
+         {{t0 + 42us, 0, Device::Pads, true}, {t0 + 44us, 0, Device::Pads, false}},
+         t0 + 50us,
+         "4",
+         "0"},
+        {"a press already counted is held, not pressed",
+         {},
+         {{t0 + 51us, 1, Device::Events, true, false}},
+         t0 + 60us,
+         "1 4",
+         ""},
+    };
+    Record record;
+    Codes server(record);
+    server.SetCodes(codes, t0);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        for (const auto& e : s.codes) server.Arrive(e);
+        for (const auto& e : s.edges) record.Arrive(e);
+        record.Advance(s.at);
+        KeyBits held, pressed;
+        for (Device d : {Device::Server, Device::Events, Device::Pads}) {
+            held |= record.Held(d);
+            pressed |= record.Pressed(d);
+        }
+        EXPECT_EQ(bits(held), s.held);
+        EXPECT_EQ(bits(pressed), s.pressed);
+        for (std::size_t k = 0; k < kKeys; ++k) record.Read(k);
+    }
+    // A keymap answer is a set of edges at its moment; the start of
+    // listening takes the keys held at once and drops what was queued.
+    std::bitset<Codes::kCodes> keymap;
+    keymap[113] = true;
+    server.Answer(t0 + 70us, keymap);
+    EXPECT_EQ(record.NextEdgeAfter(t0 + 60us), t0 + 70us);
+    record.Advance(t0 + 69us);
+    EXPECT_FALSE(record.Held(Device::Server)[0]) << "an answer was read before it was asked";
+    record.Advance(t0 + 70us);
+    EXPECT_TRUE(record.Held(Device::Server)[0]);
+    server.Arrive({t0 + 80us, 113, false});
+    keymap.reset();
+    keymap[66] = true;
+    server.Reset(keymap);
+    EXPECT_EQ(bits(record.Held(Device::Server)), "4");
+    EXPECT_EQ(record.NextEdgeAfter(t0), TimePoint::max()) << "a queued release survived the start";
+    // A layout switch that moves Escape off a held key lets it go then.
+    server.SetCodes({{113}, {}, {}, {}, {9}}, t0 + 90us);
+    record.Advance(t0 + 90us);
+    EXPECT_EQ(bits(record.Held(Device::Server)), "");
+}
+
+// The polls a round skips read what the poll before them read: the real
+// key state and pacer on a scripted server, each random script played
+// twice, once reading every poll and once skipping as the round does
+// (after each poll, the polls known to read alike), with work and stalls
+// between the ticks and late wake-ups. Every poll must read alike in both.
+TEST(RoundWaits, ASkippedPollReadsWhatEveryPollWouldHaveRead)
+{
+    using Reading = std::array<std::int16_t, kKeys>;
+    constexpr long kPolls = 1000;
+    constexpr int kTicks = 100;
+    struct Run {
+        std::vector<Reading> polls;
+        long made = 0;  // polls actually read
+    };
+    const auto play = [](Kind kind, const std::vector<Edge>& script,
+                         const std::vector<std::chrono::microseconds>& work,
+                         std::chrono::nanoseconds late, bool skip) {
+        Round round(kPolls, script, kind);
+        round.server->lateWake = late;
+        Run run;
+        for (int t = 0; t < kTicks; ++t) {
+            TestClock::t += work[static_cast<std::size_t>(t)];
+            round.pacer.BeginTick(round.keys);
+            for (long p = 0; p < kPolls; ++p) {
+                Reading r{};
+                for (std::size_t k = 0; k < kKeys; ++k) r[k] = round.keys.Read(kGameKeys[k]);
+                run.polls.push_back(r);
+                ++run.made;
+                round.pacer.EndPoll(round.keys);
+                if (!skip || !round.keys.NextPollReadsAlike()) continue;
+                long n = std::min(round.pacer.PollsKnown(), kPolls - p - 1);
+                n -= n % 2;
+                round.pacer.Skip(n, round.keys);
+                // A skipped poll, were it made, would read as the last one.
+                run.polls.insert(run.polls.end(), static_cast<std::size_t>(n), r);
+                p += n;
+            }
+            round.pacer.EndTick();
+            round.keys.AfterPump();
+        }
+        return run;
+    };
+    long made = 0, total = 0;
+    for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            std::mt19937 random(seed);
+            const auto pick = [&](long n) {
+                return std::uniform_int_distribution<long>(0, n - 1)(random);
+            };
+            // Keys as people and their machines press them: held a while,
+            // tapped for less than a slot, mashed, at a poll's very moment.
+            std::vector<Edge> script;
+            std::array<bool, kKeys> down{};
+            const long span = kTicks * kPolls * 10 + 40000;  // in microseconds
+            for (int e = 0; e < 300; ++e) {
+                const auto k = static_cast<std::size_t>(pick(kKeys));
+                TimePoint at = kStart + std::chrono::microseconds(pick(span));
+                if (pick(4) == 0) at = kStart + pick(span / 10) * kPollSlot;  // on a moment
+                script.push_back({at, kGameKeys[k], !down[k]});
+                down[k] = !down[k];
+                if (pick(3) == 0) {  // a tap
+                    script.push_back(
+                        {at + std::chrono::microseconds(1 + pick(9)), kGameKeys[k], !down[k]});
+                    down[k] = !down[k];
+                }
+            }
+            std::vector<std::chrono::microseconds> work;
+            for (int t = 0; t < kTicks; ++t)
+                work.emplace_back(pick(20) == 0 ? 25000 + pick(10000) : pick(3000));
+            const auto late = std::chrono::microseconds(pick(80));
+            const std::string what =
+                std::string(kind == Kind::RawEvents ? "raw events" : "keymap queries") + ", seed " +
+                std::to_string(seed);
+            const Run every = play(kind, script, work, late, false);
+            const Run skipping = play(kind, script, work, late, true);
+            ASSERT_EQ(every.polls.size(), skipping.polls.size()) << what;
+            for (std::size_t p = 0; p < every.polls.size(); ++p) {
+                if (every.polls[p] == skipping.polls[p]) continue;
+                std::ostringstream keys;
+                for (std::size_t k = 0; k < kKeys; ++k)
+                    keys << ' ' << every.polls[p][k] << '/' << skipping.polls[p][k];
+                FAIL() << what << ": tick " << p / kPolls + 1 << ", poll " << p % kPolls + 1
+                       << " read (every poll / skipping):" << keys.str();
+            }
+            made += skipping.made;
+            total += every.made;
+        }
+    }
+    // Most polls read alike: were none skipped, this would prove nothing.
+    EXPECT_LT(made * 2, total) << made << " of " << total << " polls made";
 }
 
 }  // namespace

@@ -758,7 +758,7 @@ bool Gamepads::Started() const { return impl_->started; }
 
 int Gamepads::WakeFd() const { return impl_->started ? impl_->wakeFd : -1; }
 
-void Gamepads::Drain(Clock::time_point now)
+void Gamepads::Drain(Clock::time_point now, KeyRecord<Clock>& record)
 {
     if (!impl_->started || !impl_->anyQueued.load(std::memory_order_acquire)) return;
     std::vector<PadEdge> edges;
@@ -770,7 +770,20 @@ void Gamepads::Drain(Clock::time_point now)
         std::uint64_t count = 0;
         [[maybe_unused]] const auto n = read(impl_->wakeFd, &count, sizeof count);
     }
-    for (const PadEdge& e : edges) timeline_.Arrive({now, e.key, e.down});
+    for (const PadEdge& e : edges) {
+        const int key = GameKeyIndex(e.key);
+        if (e.key != vk::Escape) {
+            record.Arrive({now, key, Device::Pads, e.down});
+        } else if (e.down) {
+            record.Arrive({now, key, Device::Pads, true});
+            record.Arrive({now, key, Device::Pads, false});
+        }
+    }
+}
+
+bool Gamepads::Queued() const
+{
+    return impl_->started && impl_->anyQueued.load(std::memory_order_acquire);
 }
 
 bool Gamepads::Wait(Clock::time_point until) const
@@ -841,7 +854,8 @@ void Gamepads::Start(bool eager)
 }
 bool Gamepads::Started() const { return false; }
 int Gamepads::WakeFd() const { return -1; }
-void Gamepads::Drain(Clock::time_point) {}
+void Gamepads::Drain(Clock::time_point, KeyRecord<Clock>&) {}
+bool Gamepads::Queued() const { return false; }
 bool Gamepads::Wait(Clock::time_point until) const
 {
     KeyClock::SleepUntil(until);

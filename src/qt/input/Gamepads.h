@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 
+#include "qt/input/KeyRecord.h"
 #include "qt/input/PadMapping.h"
 
 namespace zz {
@@ -66,17 +67,16 @@ public:
     // Readable while edges wait for Drain: a round's wait watches it
     // beside the X connection. -1 before Start.
     int WakeFd() const;
-    // Takes in the edges that have come, stamped `now` (at the cost of
-    // an atomic load when none has).
-    void Drain(Clock::time_point now);
+    // Takes the edges that have come into `record`, stamped `now` (at the
+    // cost of an atomic load when none has). Start is a press only: a
+    // Start button stuck down pauses a round once, not again at every
+    // resumption.
+    void Drain(Clock::time_point now, KeyRecord<Clock>& record);
+    // Whether edges wait for Drain (an atomic load).
+    bool Queued() const;
     // Waits until edges come or `until` passes (on the steady clock); true
     // when they came.
     bool Wait(Clock::time_point until) const;
-    bool Advance(Clock::time_point moment) { return timeline_.Advance(moment); }
-    bool Pending() const { return timeline_.Pending(); }
-    bool Held(int vkCode) const { return timeline_.Held(vkCode); }
-    bool TakePressed(int vkCode) { return timeline_.TakePressed(vkCode); }
-    void ForgetPresses() { timeline_.ForgetPresses(); }
 
     // Wakes the controllers' thread to read them now, and returns once it
     // has: after a virtual controller was attached, changed or detached
@@ -107,7 +107,6 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    PadTimeline<Clock> timeline_;  // the main thread's
 };
 
 }  // namespace zz

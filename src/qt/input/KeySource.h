@@ -1,22 +1,23 @@
 // Where the live keys come from: the X server over the game's own
 // connection (X11Keyboard), or, in the tests, a script. It only carries
-// what the server says into a KeyTimeline and tells which key codes are
-// the game's keys; KeyState decides what a poll reads.
+// what the server says, by key code, into the record's entrance
+// (KeyRecord.h) and tells which key codes are the game's keys; KeyState
+// decides what a poll reads.
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "qt/input/KeyHistory.h"
 #include "qt/input/KeyLayout.h"
+#include "qt/input/KeyRecord.h"
 
 namespace zz {
 
 class KeySource {
 public:
     using Clock = std::chrono::steady_clock;
-    using Timeline = KeyTimeline<Clock>;
+    using Entrance = KeyCodeEntrance<Clock>;
     enum class Kind { RawEvents, KeymapQueries };
 
     virtual ~KeySource() = default;
@@ -27,16 +28,16 @@ public:
 
     // Starts or stops listening. Raw key events are the whole desktop's
     // typing: they are asked for only while a round runs with the game
-    // active. Starting sets `timeline` to the keys held now (a round trip,
+    // active. Starting tells `keys` the keys held now (a round trip,
     // never inside the polls) and drops whatever came before. Stopping
     // returns once the server sends no more of them.
-    virtual void Listen(bool on, Timeline& timeline) = 0;
+    virtual void Listen(bool on, Entrance& keys) = 0;
 
     // Takes in what has come, without waiting and without a round trip:
-    // key edges stamped `now` into `timeline`, a layout group switch at
+    // key edges stamped `now` into `keys`, a layout group switch at
     // once. A change of the keyboard's mapping is only noted, for
     // TakeMapChange.
-    virtual void Drain(Clock::time_point now, Timeline& timeline) = 0;
+    virtual void Drain(Clock::time_point now, Entrance& keys) = 0;
     // Waits until something comes or `until` passes; true when something came.
     virtual bool Wait(Clock::time_point until) = 0;
     // Waits as Wait does, and until the file `fd` (the game controllers')
@@ -44,8 +45,9 @@ public:
     virtual bool WaitWith(Clock::time_point until, int /*fd*/) { return Wait(until); }
 
     // Asks which keys are held, waiting for the answer until `until` at
-    // most; the answer resets `timeline`. False when it did not come.
-    virtual bool Query(Clock::time_point until, Timeline& timeline) = 0;
+    // most; the answer goes to `keys`, stamped when it was asked. False
+    // when it did not come.
+    virtual bool Query(Clock::time_point until, Entrance& keys) = 0;
 
     // Fetches a mapping change Drain noted (round trips: called at the
     // event pump, never inside the polls); true when the game's keys moved.

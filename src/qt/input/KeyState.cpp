@@ -22,13 +22,6 @@
 namespace zz {
 
 namespace {
-int IndexOfVk(int vkCode)
-{
-    for (std::size_t i = 0; i < kGameKeys.size(); ++i)
-        if (kGameKeys[i] == vkCode) return static_cast<int>(i);
-    return -1;
-}
-
 // The place a key event stands for when it tells none (a test's synthetic
 // event): the arrows at theirs, a letter where AZERTY types it.
 int PlaceOfQtKey(int qtKey)
@@ -103,8 +96,7 @@ void KeyState::UsePads(Gamepads* pads)
 {
     if (pads_ && padsOn_) pads_->SetRoundReads(false);
     padsOn_ = false;
-    padDown_.fill(false);
-    padPressed_.fill(false);
+    record_.Forget(Device::Pads);
     pads_ = pads;
     UpdatePads();
 }
@@ -120,29 +112,17 @@ void KeyState::UpdatePads()
     padsOn_ = on;
     pads_->SetRoundReads(on);
     screenInhibit_.Hold(on);
-    padsFresh_ = false;
-    padPressed_.fill(false);
-    padDown_.fill(false);
     if (!on) return;
-    const auto now = clock_.now();
     // A round played with a controller keeps the screen on: reset now, and
     // at the pumps while it runs (never in the polls). A pause or the end
     // stops resetting, which gives the screen saver back.
     screenEvery_ = source_ ? source_->KeepScreenOn(true) : std::chrono::milliseconds{};
-    screenAt_ = now;
-    pads_->Drain(now);
-    pads_->Advance(now);
-    pads_->ForgetPresses();
-    TakePads();
-}
-
-// What the controllers hold, and pressed, as the timeline stands.
-void KeyState::TakePads()
-{
-    for (std::size_t i = 0; i < kKeys; ++i) {
-        padDown_[i] = pads_->Held(kGameKeys[i]);
-        if (pads_->TakePressed(kGameKeys[i])) padPressed_[i] = true;
-    }
+    screenAt_ = clock_.now();
+    // What they did while nobody read them stands before the first poll.
+    constexpr auto kBefore = Clock::time_point::min();
+    pads_->Drain(kBefore, record_);
+    record_.Advance(kBefore);
+    record_.ForgetPresses(Device::Pads);
 }
 
 void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
@@ -152,8 +132,9 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
     layoutWatch_.reset();
     live_ = Live::None;
     listening_ = false;
-    fresh_ = false;
     keysLogged_ = -1;
+    codesGeneration_ = -1;
+    record_.Forget(Device::Server);
     Forget();
     if (!source_) {
         qCInfo(lcPlatform, "keys: events only on platform %s, read at each event pump",
@@ -174,6 +155,7 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
                source_->Fallback().c_str());
     }
     source_->SetPlaces(places_);
+    Recode(clock_.now());
     // Between rounds the layout's changes come on the game's connection,
     // which nothing else reads then: taken in as they come, for the labels.
     if (const int fd = source_->Descriptor(); fd >= 0) {
@@ -188,7 +170,10 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
 void KeyState::SetPlaces(const KeyPlaces& places)
 {
     places_ = places;
-    if (source_) source_->SetPlaces(places);
+    if (source_) {
+        source_->SetPlaces(places);
+        Recode(clock_.now());
+    }
     if (lcPlatform().isInfoEnabled()) LogKeys();
     NamesMayHaveChanged(true);
 }
@@ -204,7 +189,7 @@ void KeyState::TakeLayoutChanges()
 {
     if (!source_ || listening_) return;
     source_->TakeLayoutChanges();
-    if (lcPlatform().isInfoEnabled()) LogKeys();
+    Recode(clock_.now());
     NamesMayHaveChanged(false);
 }
 
@@ -243,16 +228,17 @@ bool KeyState::Active()
 // pause, a box or another program's turn acts on nothing.
 void KeyState::ForgetPresses()
 {
-    latched_.fill(false);
-    livePressed_.fill(false);
-    padPressed_.fill(false);
-    if (pads_) pads_->ForgetPresses();
+    // Called where no chain of polls runs: the moment is now.
+    moment_ = clock_.now();
+    record_.Advance(moment_);
+    record_.ForgetPresses();
     ledger_.Clear();
 }
 
 void KeyState::Forget()
 {
-    eventDown_.fill(false);
+    record_.Forget(Device::Events);
+    eventsDown_.reset();
     ForgetPresses();
 }
 
@@ -279,14 +265,20 @@ void KeyState::UpdateListening(Change change)
     const bool on = wanted_ && boxes_ == 0 && source_ && Active();
     if (on == listening_) return;
     listening_ = on;
-    source_->Listen(on, timeline_);
+    source_->Listen(on, server_);
+    // Where no chain of polls runs yet, the moment is now: the first poll
+    // reads the keys as they are when the round begins to listen.
+    if (on) {
+        const auto now = clock_.now();
+        Recode(now);
+        // The keys taken at the start were a query of their own.
+        if (live_ == Live::Keymap) throttle_.Asked(now, {});
+    }
     if (layoutWatch_) {
         layoutWatch_->setEnabled(!on);
         // Stopping may have read layout changes off the connection already.
         if (!on) QTimer::singleShot(0, this, [this] { TakeLayoutChanges(); });
     }
-    fresh_ = false;
-    throttle_.Renew();
     ForgetPresses();
     // A start, a pause and a box say their own word. The focus says it
     // here, once the server has started or stopped sending the keys: from
@@ -303,29 +295,23 @@ void KeyState::Listen(bool on)
         qCInfo(lcPlatform, on ? "keys: the round reads the keys" : "keys: the round stands still");
     wanted_ = on;
     ForgetPresses();
-    fresh_ = false;
     UpdateListening(Change::Round);
 }
 
-// The server's keys as the poll at `at` reads them.
-void KeyState::TakeLive(Clock::time_point at)
+// The server's edges that have come, stamped `now`, and a layout group
+// switch among them.
+void KeyState::DrainServer(Clock::time_point now)
 {
-    const auto& codes = source_->Codes();
-    for (std::size_t i = 0; i < kKeys; ++i) {
-        bool down = false;
-        if (i < codes.size())
-            for (int code : codes[i]) {
-                down = down || timeline_.Held(code);
-                if (timeline_.Pressed(code)) livePressed_[i] = true;
-            }
-        // The keymap tells no press: one a poll sees go down is entered in
-        // the ledger, for its event to find.
-        if (live_ == Live::Keymap && down && !liveDown_[i]) ledger_.Seen(static_cast<int>(i), at);
-        liveDown_[i] = down;
-    }
-    timeline_.ClearPressed();
-    takenGeneration_ = source_->Generation();
-    fresh_ = true;
+    source_->Drain(now, server_);
+    Recode(now);
+}
+
+// The codes that count as the game's keys, when the layout gave new ones.
+void KeyState::Recode(Clock::time_point now)
+{
+    if (source_->Generation() == codesGeneration_) return;
+    codesGeneration_ = source_->Generation();
+    server_.SetCodes(source_->Codes(), now);
     // A group switch is taken inside the polls; the layouts' names were
     // fetched at the pump that took the mapping, so telling it costs nothing.
     if (lcPlatform().isInfoEnabled()) LogKeys();
@@ -335,12 +321,12 @@ void KeyState::TakeLive(Clock::time_point at)
 void KeyState::Ask(Clock::time_point until)
 {
     const auto start = clock_.now();
-    const bool answered = source_->Query(until, timeline_);
+    const bool answered = source_->Query(until, server_);
     throttle_.Asked(start, clock_.now() - start);
     // A layout switch the server made before it answered has all but
     // always reached us by now (else the next query takes it in): the held
     // keys are read in the layout they were pressed in.
-    source_->Drain(clock_.now(), timeline_);
+    DrainServer(clock_.now());
     if (!answered && !unansweredSaid_) {
         unansweredSaid_ = true;
         qCInfo(lcPlatform,
@@ -349,39 +335,33 @@ void KeyState::Ask(Clock::time_point until)
     }
 }
 
-// The keys now, for a poll the pacer did not place: the first of a tick,
-// or the first after the round started listening.
-void KeyState::Refresh(Clock::time_point now)
-{
-    if (live_ == Live::RawEvents) {
-        source_->Drain(now, timeline_);
-        timeline_.Advance(now);
-    } else if (throttle_.Due(now)) {
-        Ask(now + kKeymapQueryInterval);
-    }
-    TakeLive(now);
-}
-
 KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::time_point horizon,
                                             Clock::time_point now)
 {
-    horizon = std::max(horizon, moment);
+    const auto reached = ReachSources(moment, std::max(horizon, moment), now);
+    // The keys are known up to the edge after `moment` at the latest.
+    return std::min(reached, record_.NextEdgeAfter(moment));
+}
+
+KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
+                                                   Clock::time_point horizon, Clock::time_point now)
+{
     switch (listening_ ? live_ : Live::None) {
         case Live::RawEvents: {
             struct {
-                KeySource& source;
-                KeySource::Timeline& timeline;
+                KeyState& keys;
                 Gamepads* pads;  // null when not read
                 void Drain(Clock::time_point at)
                 {
-                    source.Drain(at, timeline);
-                    if (pads) pads->Drain(at);
+                    keys.DrainServer(at);
+                    if (pads) pads->Drain(at, keys.record_);
                 }
                 bool Wait(Clock::time_point until)
                 {
-                    return pads ? source.WaitWith(until, pads->WakeFd()) : source.Wait(until);
+                    return pads ? keys.source_->WaitWith(until, pads->WakeFd())
+                                : keys.source_->Wait(until);
                 }
-            } events{*source_, timeline_, padsOn_ ? pads_ : nullptr};
+            } events{*this, padsOn_ ? pads_ : nullptr};
             return ReachByEvents(events, moment, horizon, now, clock_.now);
         }
         case Live::Keymap: {
@@ -390,7 +370,6 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
             if (moment < due) return due - Clock::duration(1);
             if (now < moment) clock_.sleepUntil(moment);
             Ask(horizon);
-            TakeLive(moment);
             return std::max(moment, throttle_.NextDue() - Clock::duration(1));
         }
         case Live::None:
@@ -398,12 +377,12 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
     }
     // Keys change only at the pump, or by a controller: the tick's polls
     // read alike up to the controller's next edge.
+    if (padsOn_) pads_->Drain(now, record_);
     if (padsOn_ && pads_->WakeFd() >= 0 && clock_.sleepUntil == &KeyClock::SleepUntil) {
-        pads_->Drain(now);
         if (now >= moment) return now;
         if (pads_->Wait(horizon)) {
             now = clock_.now();
-            pads_->Drain(now);
+            pads_->Drain(now, record_);
             return std::max(moment, now);
         }
     } else if (now < moment) {
@@ -412,22 +391,41 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
     return std::max(horizon, clock_.now());
 }
 
-void KeyState::SetMoment(Clock::time_point moment)
+void KeyState::SetMoment(Clock::time_point moment) { moment_ = moment; }
+
+// The keys at the moment of the poll: what has come by then.
+void KeyState::Advance()
 {
+    // An atomic load when no controller's edge has come.
+    if (padsOn_ && pads_->Queued()) pads_->Drain(clock_.now(), record_);
+    // No round polls: the moment is now.
+    if (!wanted_) moment_ = clock_.now();
+    if (live_ != Live::Keymap) {
+        record_.Advance(moment_);
+        return;
+    }
+    // The keymap tells no press: one a poll sees go down is entered in the
+    // ledger, for its key event to find.
+    const KeyBits before = record_.Held(Device::Server);
+    if (!record_.Advance(moment_)) return;
+    const KeyBits pressed = record_.Held(Device::Server) & ~before;
+    for (std::size_t k = 0; k < kKeys; ++k)
+        if (pressed[k]) ledger_.Seen(static_cast<int>(k), moment_);
+}
+
+KeyState::Look KeyState::LookAt(std::size_t k)
+{
+    // The server's keys while it is listened to, else the key events'.
+    const Device keyboard = listening_ ? Device::Server : Device::Events;
+    bool down = record_.Held(keyboard)[k];
+    // The keymap tells no press: its key events do.
+    bool pressed =
+        record_.Pressed(listening_ && live_ == Live::Keymap ? Device::Events : keyboard)[k];
     if (padsOn_) {
-        // An atomic load when no edge has come.
-        pads_->Drain(clock_.now());
-        if (pads_->Advance(moment)) TakePads();
-        padsFresh_ = true;
+        down = down || record_.Held(Device::Pads)[k];
+        pressed = pressed || record_.Pressed(Device::Pads)[k];
     }
-    if (!listening_) return;
-    if (live_ == Live::RawEvents) {
-        // Edges up to the moment, or a layout switch drained meanwhile.
-        if (timeline_.Advance(moment) || !fresh_ || source_->Generation() != takenGeneration_)
-            TakeLive(moment);
-    } else if (live_ == Live::Keymap) {
-        fresh_ = true;
-    }
+    return {down, pressed};
 }
 
 bool KeyState::NextPollReadsAlike()
@@ -435,22 +433,20 @@ bool KeyState::NextPollReadsAlike()
     // Controllers beside the keymap or events only: their edges are not
     // among what the pacer knows of the keys ahead.
     if (padsOn_ && live_ != Live::RawEvents) return false;
-    if (!fresh_ && listening_) return false;  // the next poll reads the keys afresh
+    if (!Active()) return false;
+    Advance();
     for (std::size_t k = 0; k < kKeys; ++k) {
         // A press alone reads once; pressed keys still to be read read anew.
-        if (lastRead_[k] == 1 || latched_[k] || livePressed_[k] || padPressed_[k]) return false;
-        bool down = eventDown_[k];
-        if (listening_) down = liveDown_[k];
-        if (padsOn_) down = down || padDown_[k];
-        if (spent_[k] || !Active()) down = false;
-        if ((lastRead_[k] != 0) != down) return false;
+        const Look look = LookAt(k);
+        if (lastRead_[k] == 1 || look.pressed) return false;
+        if ((lastRead_[k] != 0) != (look.down && !spent_[k])) return false;
     }
     return true;
 }
 
 std::int16_t KeyState::Read(int vkCode)
 {
-    const int i = IndexOfVk(vkCode);
+    const int i = GameKeyIndex(vkCode);
     if (i < 0) return 0;
     return lastRead_[static_cast<std::size_t>(i)] = ReadIndex(static_cast<std::size_t>(i));
 }
@@ -461,49 +457,26 @@ std::int16_t KeyState::ReadIndex(std::size_t k)
         Forget();
         return 0;
     }
-    bool down = eventDown_[k];
-    bool pressed = latched_[k];
-    if (listening_) {
-        if (!fresh_) Refresh(clock_.now());
-        down = liveDown_[k];
-        // Raw events tell every press: the key events add nothing.
-        if (live_ == Live::RawEvents) pressed = livePressed_[k];
-    }
-    if (padsOn_) {
-        // A poll the pacer did not place reads them as they are now.
-        if (!padsFresh_) {
-            padsFresh_ = true;
-            const auto now = clock_.now();
-            pads_->Drain(now);
-            pads_->Advance(now);
-            TakePads();
-        }
-        down = down || padDown_[k];
-        pressed = pressed || padPressed_[k];
-    }
-    latched_[k] = false;
-    livePressed_[k] = false;
-    padPressed_[k] = false;
+    Advance();
+    const Look look = LookAt(k);
+    record_.Read(k);
     if (spent_[k]) {
         // Pressed into a box: it is the box's until let go.
-        if (!down) spent_[k] = false;
+        if (!look.down) spent_[k] = false;
         return 0;
     }
     // The Windows reading: high bit while down, low bit for a press since.
-    return static_cast<std::int16_t>(down ? -32767 : pressed ? 1 : 0);
+    return static_cast<std::int16_t>(look.down ? -32767 : look.pressed ? 1 : 0);
 }
 
 void KeyState::AfterPump()
 {
-    fresh_ = false;
-    padsFresh_ = false;
     activeKnown_ = false;
-    throttle_.Renew();
     ledger_.Expire(clock_.now());
     // The focus may have come or gone in the pump, and a new keyboard
     // mapping is fetched here, never inside the polls.
     UpdateListening(Change::Focus);
-    if (listening_) source_->TakeMapChange();
+    if (listening_ && source_->TakeMapChange()) Recode(clock_.now());
     if (padsOn_ && source_ && screenEvery_.count() > 0) {
         const auto now = clock_.now();
         if (now - screenAt_ >= screenEvery_) {
@@ -523,15 +496,13 @@ void KeyState::FlushDisplay()
 int KeyState::IndexOfEvent(const QKeyEvent& key)
 {
     // On X11 the key code decides, as it does for the server's keys.
-    if (source_ && key.nativeScanCode() != 0) {
-        if (listening_) source_->Drain(clock_.now(), timeline_);
+    if (source_ && key.nativeScanCode() != 0)
         return source_->IndexOfKeycode(static_cast<int>(key.nativeScanCode()));
-    }
-    if (key.key() == Qt::Key_Escape) return IndexOfVk(vk::Escape);
+    if (key.key() == Qt::Key_Escape) return GameKeyIndex(vk::Escape);
     // Elsewhere the place the event tells (Wayland numbers keys as X does).
     const int code = PlaceOfKeyEvent(key);
     if (code == 0) return -1;
-    for (std::size_t i = 0; i < kGameKeys.size(); ++i)
+    for (std::size_t i = 0; i < kKeys; ++i)
         if (places_.OfGameKey(kGameKeys[i]) == code) return static_cast<int>(i);
     return -1;
 }
@@ -568,18 +539,21 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event)
     const int i = IndexOfEvent(*key);
     if (i < 0) return false;
     const auto k = static_cast<std::size_t>(i);
+    const auto now = clock_.now();
     if (type == QEvent::KeyRelease) {
-        eventDown_[k] = false;
+        if (eventsDown_[k]) record_.Arrive({now, i, Device::Events, false});
+        eventsDown_[k] = false;
         spent_[k] = false;
         return false;
     }
     // A press of a key held since its last press is a repeat, whether or
     // not it says so (the first repeats after a pause may not).
-    if (eventDown_[k]) return false;
-    eventDown_[k] = true;
+    if (eventsDown_[k]) return false;
+    eventsDown_[k] = true;
     if (boxes_ > 0) spent_[k] = true;
-    // A press a keymap poll saw down has been counted.
-    if (live_ != Live::Keymap || !ledger_.Counted(i)) latched_[k] = true;
+    // A press a keymap query saw down has been counted.
+    const bool counted = live_ == Live::Keymap && ledger_.Counted(i);
+    record_.Arrive({now, i, Device::Events, true, !counted});
     return false;
 }
 

@@ -1,16 +1,17 @@
-// The nine keys the game polls, read live, and the waits between polls.
+// The nine keys the game polls, read live, and the waits between polls:
+// the rules of listening around the one record of the keys (KeyRecord.h,
+// which also says what moment a poll reads).
 //
-// How a poll reads the keys: a key is hit when it is down at the poll's
-// moment or was pressed since it was last read. On X11 both come from the
-// X server over the game's own connection (X11Keyboard): raw key events,
-// each stamped with the moment it reached the game, tell every press and
-// release, so a tap between two polls counts once from that one stream.
-// Without XInput 2 the keymap is asked at most once per query interval,
-// and an application-wide event filter latches the presses it missed
-// (a press a poll saw is not counted again when its event comes:
-// PressLedger). Where there is no X server to ask (offscreen, Wayland),
-// the filter alone tracks presses and releases. A press of a key already
-// down, an autorepeat flagged or not, is no new press.
+// Which device a poll reads. On X11 the X server over the game's own
+// connection (X11Keyboard): raw key events tell every press and release,
+// each stamped with the moment it reached the game, so a tap between two
+// polls counts once from that one stream. Without XInput 2 the keymap is
+// asked at most once per query interval; it tells what is held, and the
+// presses it missed come from the key events (a press a query saw is not
+// counted again when its event comes: PressLedger). Where there is no X
+// server to ask (offscreen, Wayland), and whenever the server is not
+// listened to, the key events alone tell the keys. A press of a key
+// already down, an autorepeat flagged or not, is no new press.
 //
 // When the keys are read live: only while a round runs (the game says so
 // through Listen) with a window of the game active. A round that pauses,
@@ -20,15 +21,15 @@
 //
 // Game controllers (Gamepads.h) press the same keys: a key is down when
 // the keyboard or a controller holds it at the poll's moment, and pressed
-// when either pressed it since it was last read. Their edges are read only
-// while the round listens, and a controller's edge wakes the round's wait
-// as a raw key event does.
+// when either pressed it since it was last read. They are read only while
+// the round listens, and a controller's edge wakes the round's wait as a
+// raw key event does.
 //
 // When the round waits: the pacer (PollPacer.h) runs at once every poll
 // whose moment is known not to see a change, then waits in Reach: for the
 // next raw event or the end of the tick; for the next keymap query's
 // moment; or, with events only, for the end of the tick. Never longer than
-// the tick, never spinning.
+// the tick, never spinning, and never past an edge the record holds.
 #pragma once
 
 #include <QObject>
@@ -39,7 +40,7 @@
 #include <memory>
 
 #include "platform/WindowServices.h"
-#include "qt/input/KeyHistory.h"
+#include "qt/input/KeyRecord.h"
 #include "qt/input/KeySource.h"
 #include "qt/input/ScreenInhibit.h"
 
@@ -49,9 +50,6 @@ class QSocketNotifier;
 namespace zz {
 
 class Gamepads;
-
-inline constexpr std::array<int, 9> kGameKeys{vk::Left, vk::Up, vk::Right, vk::Down, vk::Escape,
-                                              vk::Q,    vk::Z,  vk::D,     vk::S};
 
 // A server round trip costs tens of microseconds, a poll only ten. A slower
 // server is asked less often: at most an eighth of the time goes to asking.
@@ -74,8 +72,6 @@ public:
     // A query began at `start` and took `roundTrip`.
     void Asked(Clock::time_point start, std::chrono::nanoseconds roundTrip);
     std::chrono::nanoseconds Interval() const;
-    // The next query is due at once.
-    void Renew() { asked_ = false; }
 
 private:
     std::chrono::nanoseconds base_ = kKeymapQueryInterval;
@@ -169,6 +165,12 @@ protected:
 private:
     enum class Live { None, RawEvents, Keymap };
     bool Active();
+    // What a poll reads of key `k` now: held, and pressed since read.
+    struct Look {
+        bool down, pressed;
+    };
+    Look LookAt(std::size_t k);
+    void Advance();
     std::int16_t ReadIndex(std::size_t k);
     void Forget();
     void ForgetPresses();
@@ -176,17 +178,17 @@ private:
     // own state (a start, a pause, a box) or the focus.
     enum class Change { Round, Focus };
     void UpdateListening(Change change);
-    void Refresh(Clock::time_point now);
     void Ask(Clock::time_point until);
-    void TakeLive(Clock::time_point at);
+    Clock::time_point ReachSources(Clock::time_point moment, Clock::time_point horizon,
+                                   Clock::time_point now);
+    void DrainServer(Clock::time_point now);
+    void Recode(Clock::time_point now);
     int IndexOfEvent(const QKeyEvent& key);
     void LogKeys();
     void TakeLayoutChanges();
     void NamesMayHaveChanged(bool surely);
     void UpdatePads();
-    void TakePads();
 
-    static constexpr std::size_t kKeys = kGameKeys.size();
     std::unique_ptr<KeySource> source_;
     KeyPlaces places_ = KeyPlaces::Defaults();
     std::unique_ptr<QSocketNotifier> layoutWatch_;  // the layout's changes between rounds
@@ -194,28 +196,23 @@ private:
     int namedGeneration_ = -1;  // the keys' generation the names were told for
     KeyClock clock_;
     Live live_ = Live::None;
-    KeySource::Timeline timeline_;
+    KeyRecord<Clock> record_;              // the keys, every device's
+    Clock::time_point moment_{};           // the next poll's
+    KeySource::Entrance server_{record_};  // the X server's key codes into it
+    int codesGeneration_ = -1;             // the layout the server's codes are of
+    KeyBits eventsDown_;                   // key events' keys down, to tell repeats
+    PressLedger<Clock> ledger_;            // presses keymap queries saw, awaiting events
     QueryThrottle throttle_;
     bool wanted_ = false;                         // a round's polls are on
     int boxes_ = 0;                               // message boxes up, one over another
     bool listening_ = false;                      // and the source tells the keys
     bool unansweredSaid_ = false;                 // the log told of a query left unanswered
     int keysLogged_ = -1;                         // the generation of keys the log has shown
-    bool fresh_ = false;                          // live readings are this poll's
-    int takenGeneration_ = -1;                    // the layout they were read in
     bool activeKnown_ = false;                    // active_ holds since the last event
     bool active_ = false;                         // a window of the game is active
-    std::array<bool, kKeys> liveDown_{};          // held at the poll's moment, by the server
-    std::array<bool, kKeys> livePressed_{};       // pressed since read, by raw events
-    std::array<bool, kKeys> eventDown_{};         // pressed and not released, by events
-    std::array<bool, kKeys> latched_{};           // pressed since read, by events
-    std::array<bool, kKeys> spent_{};             // pressed into a box, not let go since
-    PressLedger<Clock> ledger_;                   // presses keymap polls saw, awaiting events
+    KeyBits spent_;                               // pressed into a box, not let go since
     Gamepads* pads_ = nullptr;                    // the controllers read
     bool padsOn_ = false;                         // they are read: the round listens, active
-    bool padsFresh_ = false;                      // their readings are this poll's
-    std::array<bool, kKeys> padDown_{};           // held at the poll's moment, by a controller
-    std::array<bool, kKeys> padPressed_{};        // pressed since read, by a controller
     ScreenInhibit screenInhibit_;                 // the desktop's screen-saver service
     std::chrono::milliseconds screenEvery_{};     // how often the screen saver is reset
     Clock::time_point screenAt_{};                // when it was last

@@ -9,11 +9,8 @@
 #pragma once
 
 #include <array>
-#include <bitset>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 
 #include "platform/WindowServices.h"
 
@@ -113,65 +110,5 @@ void PadEdges(int worm, const PadKeys& before, const PadKeys& after, Out out)
     }
     if (before.escape != after.escape) out(PadEdge{vk::Escape, after.escape});
 }
-
-// The controllers' keys as the polls read them: edges stamped with the
-// moment they reached the game, applied when a poll's moment reaches them
-// (a poll never sees the future), each press latched until it is read, so
-// a tap between two polls counts once.
-//
-// Escape counts by its press only, never as held: a Start button stuck
-// down pauses a round once, not again at every resumption.
-template <typename Clock>
-class PadTimeline {
-public:
-    using time_point = typename Clock::time_point;
-    static constexpr int kCodes = 256;
-
-    struct Edge {
-        time_point at;
-        int key;
-        bool down;
-    };
-
-    void Arrive(const Edge& e)
-    {
-        if (e.key > 0 && e.key < kCodes) pending_.push_back(e);
-    }
-
-    // Applies the edges that came at `moment` or before; true when any did.
-    bool Advance(time_point moment)
-    {
-        bool changed = false;
-        while (!pending_.empty() && pending_.front().at <= moment) {
-            const Edge e = pending_.front();
-            pending_.pop_front();
-            const auto k = static_cast<std::size_t>(e.key);
-            if (e.down && !held_[k]) latched_[k] = true;
-            held_[k] = e.down;
-            changed = true;
-        }
-        return changed;
-    }
-
-    bool Held(int key) const { return key != vk::Escape && InRange(key) && held_[Index(key)]; }
-    // Whether the key was pressed since it was last taken; takes it.
-    bool TakePressed(int key)
-    {
-        if (!InRange(key)) return false;
-        const bool was = latched_[Index(key)];
-        latched_[Index(key)] = false;
-        return was;
-    }
-    bool Pending() const { return !pending_.empty(); }
-    // Presses made while no window of the game was active are not the game's.
-    void ForgetPresses() { latched_.reset(); }
-
-private:
-    static bool InRange(int key) { return key > 0 && key < kCodes; }
-    static std::size_t Index(int key) { return static_cast<std::size_t>(key); }
-    std::deque<Edge> pending_;
-    std::bitset<kCodes> held_;
-    std::bitset<kCodes> latched_;
-};
 
 }  // namespace zz

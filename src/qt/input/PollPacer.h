@@ -3,11 +3,13 @@
 // lasts n slots whatever else the tick does (moving, painting, the event
 // pump): that work is absorbed by the waits that follow it.
 //
-// A poll reads the keys as they are at the end of the slot before it. The
-// pacer does not spin through the slots: it asks the keys how far ahead
-// they are known not to change (no event has come, the keymap is not due)
-// and runs every poll up to there at once; only then does it wait, for the
-// keys to change or for the end of the tick, never longer. See KeyState.h.
+// A poll reads the keys as they were at its moment, the end of the slot
+// before it (KeyRecord.h): the pacer places every poll, the first of a
+// tick too, whose slot follows on from the tick before unless the chain
+// has fallen too far behind. The pacer does not spin through the slots: it asks the keys how far
+// ahead they are known not to change (no event has come, the keymap is not due) and runs every poll
+// up to there at once; only then does it wait, for the keys to change or for the end of the tick,
+// never longer. See KeyState.h.
 #pragma once
 
 #include <algorithm>
@@ -39,40 +41,23 @@ public:
     // value): the end of the tick is as far as a poll may wait.
     void SetTickPolls(long polls) { tickPolls_ = polls; }
 
+    // Before the first poll of a tick: the chain goes on, unless it fell
+    // too far behind (a stall, a box), when it starts again from now.
+    template <typename Keys>
+    void BeginTick(Keys& keys)
+    {
+        begun_ = true;
+        const time_point now = keys.Now();
+        if (chained_ && now - deadline_ <= StallLimit()) return;
+        Restart(now);
+        keys.SetMoment(deadline_);
+    }
+    bool Begun() const { return begun_; }
+
     template <typename Keys>
     void EndPoll(Keys& keys)
     {
-        ++pollsThisTick_;
-        deadline_ += kPollSlot;
-        const long left = PollsLeft();
-        // The clock is read at every poll all the same (a few nanoseconds):
-        // should the polls ever be held up between two slots, the chain
-        // restarts rather than reading the keys of a moment long gone.
-        const time_point now = keys.Now();
-        if (chained_ && deadline_ <= known_ && now - deadline_ <= StallLimit()) {
-            keys.SetMoment(deadline_);
-        } else {
-            // After a stall (a modal box, a dragged window) catching up
-            // would race through many ticks at once: start the chain again
-            // from here.
-            if (!chained_ || now - deadline_ > StallLimit()) {
-                if (chained_)
-                    qCInfo(
-                        lcPlatform, "pace: the chain restarts, %lld ms behind",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::milliseconds>(now - deadline_)
-                                .count()));
-                deadline_ = now + kPollSlot;
-                chained_ = true;
-            }
-            const time_point horizon =
-                left >= 0 ? deadline_ + left * kPollSlot : deadline_ + kUnknownTickWait;
-            known_ = keys.Reach(deadline_, horizon, now);
-            keys.SetMoment(deadline_);
-        }
-        // The next tick begins with a look at the clock: a pause, a box or
-        // the moving of the worms may come between two ticks.
-        if (left == 0) known_ = time_point{};
+        Next(1, keys);
     }
 
     // How many polls from the next one on have their moments strictly
@@ -86,16 +71,12 @@ public:
         return n;
     }
 
-    // The next n polls are not made: their slots pass, and the keys are
-    // told the moment of the poll after them.
+    // The next n polls are not made: their slots pass, and the poll after
+    // them is placed as any other.
     template <typename Keys>
     void Skip(long n, Keys& keys)
     {
-        if (n <= 0) return;
-        pollsThisTick_ += n;
-        deadline_ += n * kPollSlot;
-        keys.SetMoment(deadline_);
-        if (PollsLeft() == 0) known_ = time_point{};
+        if (n > 0) Next(n, keys);
     }
 
     // The event pump marks the end of a tick; true when polls were made
@@ -106,6 +87,7 @@ public:
         if (ended) pollsLastTick_ = pollsThisTick_;
         pollsThisTick_ = 0;
         known_ = time_point{};
+        begun_ = false;
         return ended;
     }
 
@@ -118,6 +100,50 @@ public:
     long PollsLastTick() const { return pollsLastTick_; }
 
 private:
+    template <typename Keys>
+    // The next poll, after `n` slots: its moment is known, or the keys are
+    // reached up to it.
+    void Next(long n, Keys& keys)
+    {
+        pollsThisTick_ += n;
+        deadline_ += n * kPollSlot;
+        const long left = PollsLeft();
+        // The clock is read at every poll all the same (a few nanoseconds):
+        // should the polls ever be held up between two slots, the chain
+        // restarts rather than reading the keys of a moment long gone.
+        const time_point now = keys.Now();
+        if (chained_ && deadline_ <= known_ && now - deadline_ <= StallLimit()) {
+            keys.SetMoment(deadline_);
+        } else {
+            // After a stall (a modal box, a dragged window) catching up
+            // would race through many ticks at once: start the chain again
+            // from here.
+            if (!chained_ || now - deadline_ > StallLimit()) {
+                Restart(now);
+                deadline_ += kPollSlot;
+            }
+            const time_point horizon =
+                left >= 0 ? deadline_ + left * kPollSlot : deadline_ + kUnknownTickWait;
+            known_ = keys.Reach(deadline_, horizon, now);
+            keys.SetMoment(deadline_);
+        }
+        // The next tick begins with a look at the clock: a pause, a box or
+        // the moving of the worms may come between two ticks.
+        if (left == 0) known_ = time_point{};
+    }
+
+    // The poll made now reads the keys as they are now.
+    void Restart(time_point now)
+    {
+        if (chained_)
+            qCInfo(lcPlatform, "pace: the chain restarts, %lld ms behind",
+                   static_cast<long long>(
+                       std::chrono::duration_cast<std::chrono::milliseconds>(now - deadline_)
+                           .count()));
+        deadline_ = now;
+        chained_ = true;
+    }
+
     // Polls left in this tick after the one just ended; -1 when the tick's
     // length is not known. A pause leaves the loop after a whole tick's
     // polls and without a pump: the resumed round's polls count on.
@@ -130,6 +156,7 @@ private:
     time_point deadline_{};
     time_point known_{};  // the keys are known not to change before this
     bool chained_ = false;
+    bool begun_ = false;  // the tick's first poll was placed
     long tickPolls_ = 0;
     long pollsThisTick_ = 0;
     long pollsLastTick_ = 0;

@@ -252,16 +252,16 @@ X11Keyboard::Kind X11Keyboard::Source() const { return impl_->source; }
 std::string X11Keyboard::Fallback() const { return impl_->fallback; }
 
 namespace {
-std::bitset<KeySource::Timeline::kCodes> HeldBits(const std::uint8_t* keys)
+std::bitset<KeySource::Entrance::kCodes> HeldBits(const std::uint8_t* keys)
 {
-    std::bitset<KeySource::Timeline::kCodes> bits;
-    for (int k = 1; k < KeySource::Timeline::kCodes; ++k)
+    std::bitset<KeySource::Entrance::kCodes> bits;
+    for (int k = 1; k < KeySource::Entrance::kCodes; ++k)
         bits[static_cast<std::size_t>(k)] = (keys[k / 8] & (1 << (k % 8))) != 0;
     return bits;
 }
 }  // namespace
 
-void X11Keyboard::Listen(bool on, Timeline& timeline)
+void X11Keyboard::Listen(bool on, Entrance& keys)
 {
     Impl& m = *impl_;
     if (on == m.listening) return;
@@ -288,10 +288,10 @@ void X11Keyboard::Listen(bool on, Timeline& timeline)
     m.keysFrom = NextRequest(m.display);
     char held[32] = {};
     XQueryKeymap(m.display, held);
-    timeline.Reset(HeldBits(reinterpret_cast<const std::uint8_t*>(held)));
+    keys.Reset(HeldBits(reinterpret_cast<const std::uint8_t*>(held)));
 }
 
-void X11Keyboard::Drain(Clock::time_point now, Timeline& timeline)
+void X11Keyboard::Drain(Clock::time_point now, Entrance& keys)
 {
     Impl& m = *impl_;
     int group = m.group;
@@ -306,7 +306,7 @@ void X11Keyboard::Drain(Clock::time_point now, Timeline& timeline)
                 ev.xcookie.evtype == XI_RawKeyPress || ev.xcookie.evtype == XI_RawKeyRelease;
             if (key && m.listening && ev.xcookie.serial >= m.keysFrom) {
                 const auto* raw = static_cast<const XIRawEvent*>(ev.xcookie.data);
-                timeline.Arrive({now, raw->detail, ev.xcookie.evtype == XI_RawKeyPress});
+                keys.Arrive({now, raw->detail, ev.xcookie.evtype == XI_RawKeyPress});
             } else if (key) {
                 ++dropped;  // older than the keys the game took when it began to listen
             }
@@ -365,7 +365,9 @@ int X11Keyboard::Descriptor() const { return ConnectionNumber(impl_->display); }
 bool X11Keyboard::TakeLayoutChanges()
 {
     const int before = impl_->generation;
-    KeySource::Timeline unused;
+    // Between rounds no key event is asked for: only the layout's come.
+    KeyRecord<Clock> none;
+    Entrance unused(none);
     Drain(Clock::now(), unused);
     TakeMapChange();
     return impl_->generation != before;
@@ -387,7 +389,7 @@ bool X11Keyboard::WaitWith(Clock::time_point until, int other)
     return ppoll(fds, other >= 0 ? 2 : 1, &timeout, nullptr) > 0;
 }
 
-bool X11Keyboard::Query(Clock::time_point until, Timeline& timeline)
+bool X11Keyboard::Query(Clock::time_point until, Entrance& keys)
 {
     Impl& m = *impl_;
     if (!m.asking) {
@@ -403,8 +405,8 @@ bool X11Keyboard::Query(Clock::time_point until, Timeline& timeline)
             m.asking = false;
             std::free(error);
             if (!reply) return false;
-            const auto* keys = static_cast<const xcb_query_keymap_reply_t*>(reply);
-            timeline.Reset(HeldBits(keys->keys));
+            const auto* answer = static_cast<const xcb_query_keymap_reply_t*>(reply);
+            keys.Answer(Clock::now(), HeldBits(answer->keys));
             std::free(reply);
             return true;
         }
@@ -491,11 +493,11 @@ std::unique_ptr<X11Keyboard> X11Keyboard::Open(std::span<const int>) { return nu
 X11Keyboard::~X11Keyboard() = default;
 X11Keyboard::Kind X11Keyboard::Source() const { return Kind::KeymapQueries; }
 std::string X11Keyboard::Fallback() const { return {}; }
-void X11Keyboard::Listen(bool, Timeline&) {}
-void X11Keyboard::Drain(Clock::time_point, Timeline&) {}
+void X11Keyboard::Listen(bool, Entrance&) {}
+void X11Keyboard::Drain(Clock::time_point, Entrance&) {}
 bool X11Keyboard::Wait(Clock::time_point) { return false; }
 bool X11Keyboard::WaitWith(Clock::time_point, int) { return false; }
-bool X11Keyboard::Query(Clock::time_point, Timeline&) { return false; }
+bool X11Keyboard::Query(Clock::time_point, Entrance&) { return false; }
 bool X11Keyboard::TakeMapChange() { return false; }
 void X11Keyboard::SetPlaces(const KeyPlaces&) {}
 Keysym X11Keyboard::NameSymbolAt(int) const { return 0; }

@@ -36,11 +36,11 @@ public:
 
     Kind Source() const override;
     std::string Fallback() const override;
-    void Listen(bool on, Timeline& timeline) override;
-    void Drain(Clock::time_point now, Timeline& timeline) override;
+    void Listen(bool on, Entrance& keys) override;
+    void Drain(Clock::time_point now, Entrance& keys) override;
     bool Wait(Clock::time_point until) override;
     bool WaitWith(Clock::time_point until, int fd) override;
-    bool Query(Clock::time_point until, Timeline& timeline) override;
+    bool Query(Clock::time_point until, Entrance& keys) override;
     bool TakeMapChange() override;
     void SetPlaces(const KeyPlaces& places) override;
     Keysym NameSymbolAt(int keycode) const override;
