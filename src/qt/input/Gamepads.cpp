@@ -21,6 +21,7 @@
 
 #include "qt/PlatformLog.h"
 #include "qt/input/KeyState.h"
+#include "qt/input/Waits.h"
 
 #include <glob.h>
 #include <unistd.h>
@@ -789,17 +790,10 @@ bool Gamepads::Queued() const
 bool Gamepads::Wait(Clock::time_point until) const
 {
     if (!impl_->started) {
-        KeyClock::SleepUntil(until);
+        SleepUntil(until);
         return false;
     }
-    if (impl_->anyQueued) return true;
-    const auto left = until - Clock::now();
-    if (left <= Clock::duration::zero()) return false;
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    const timespec timeout{static_cast<time_t>(ns / 1000000000),
-                           static_cast<long>(ns % 1000000000)};
-    pollfd fd{impl_->wakeFd, POLLIN, 0};
-    return ppoll(&fd, 1, &timeout, nullptr) > 0;
+    return impl_->anyQueued || WaitReadable({impl_->wakeFd}, until);
 }
 
 void Gamepads::Nudge()
@@ -858,7 +852,7 @@ void Gamepads::Drain(Clock::time_point, KeyRecord<Clock>&) {}
 bool Gamepads::Queued() const { return false; }
 bool Gamepads::Wait(Clock::time_point until) const
 {
-    KeyClock::SleepUntil(until);
+    SleepUntil(until);
     return false;
 }
 void Gamepads::Nudge() {}

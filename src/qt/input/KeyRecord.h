@@ -219,24 +219,6 @@ private:
     KeyBits told_;              // what the record was told
 };
 
-// Waits as a poll at `moment` must when the keys come as events: returns
-// once every edge that came by `moment` is taken in (they are all known up
-// to the time returned), waiting on the source for the next edge, and at
-// most until `horizon`. The source has Drain(now), which takes in what has
-// come, stamped `now`, and Wait(until); `clock()` reads the time.
-template <typename TimePoint, typename Source, typename ReadClock>
-TimePoint ReachByEvents(Source& source, TimePoint moment, TimePoint horizon, TimePoint now,
-                        ReadClock clock)
-{
-    horizon = std::max(horizon, moment);
-    for (;;) {
-        source.Drain(now);
-        if (now >= moment) return now;
-        source.Wait(horizon);
-        now = clock();
-    }
-}
-
 // Where the keys come from keymap queries, which know no presses, only
 // what is held: the presses the queries saw. Each press also reaches the
 // game as a key event at a later pump, which must not count it again; a

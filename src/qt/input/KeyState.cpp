@@ -1,6 +1,5 @@
 #include "qt/input/KeyState.h"
 
-#include <time.h>
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
@@ -12,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <cerrno>
 
 #include "qt/PlatformLog.h"
 #include "qt/input/Gamepads.h"
@@ -43,16 +41,6 @@ int PlaceOfQtKey(int qtKey)
 }
 
 }  // namespace
-
-void KeyClock::SleepUntil(Clock::time_point until)
-{
-    const auto ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count();
-    if (ns <= 0) return;
-    const timespec at{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-    }
-}
 
 // --- the query's pace
 
@@ -348,21 +336,19 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
 {
     switch (listening_ ? live_ : Live::None) {
         case Live::RawEvents: {
-            struct {
-                KeyState& keys;
-                Gamepads* pads;  // null when not read
-                void Drain(Clock::time_point at)
-                {
-                    keys.DrainServer(at);
-                    if (pads) pads->Drain(at, keys.record_);
-                }
-                bool Wait(Clock::time_point until)
-                {
-                    return pads ? keys.source_->WaitWith(until, pads->WakeFd())
-                                : keys.source_->Wait(until);
-                }
-            } events{*this, padsOn_ ? pads_ : nullptr};
-            return ReachByEvents(events, moment, horizon, now, clock_.now);
+            // Every edge that came by `moment` is taken in, waiting for the
+            // next one at most until `horizon`: the keys are known up to now.
+            Gamepads* pads = padsOn_ ? pads_ : nullptr;
+            for (;;) {
+                DrainServer(now);
+                if (pads) pads->Drain(now, record_);
+                if (now >= moment) return now;
+                if (pads)
+                    source_->WaitWith(horizon, pads->WakeFd());
+                else
+                    source_->Wait(horizon);
+                now = clock_.now();
+            }
         }
         case Live::Keymap: {
             // The last answer stands until the next query is due.
@@ -378,7 +364,7 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
     // Keys change only at the pump, or by a controller: the tick's polls
     // read alike up to the controller's next edge.
     if (padsOn_) pads_->Drain(now, record_);
-    if (padsOn_ && pads_->WakeFd() >= 0 && clock_.sleepUntil == &KeyClock::SleepUntil) {
+    if (padsOn_ && pads_->WakeFd() >= 0 && clock_.sleepUntil == &SleepUntil) {
         if (now >= moment) return now;
         if (pads_->Wait(horizon)) {
             now = clock_.now();

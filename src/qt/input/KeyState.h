@@ -43,6 +43,7 @@
 #include "qt/input/KeyRecord.h"
 #include "qt/input/KeySource.h"
 #include "qt/input/ScreenInhibit.h"
+#include "qt/input/Waits.h"
 
 class QKeyEvent;
 class QSocketNotifier;
@@ -87,9 +88,6 @@ struct KeyClock {
     using Clock = std::chrono::steady_clock;
     Clock::time_point (*now)() = &Clock::now;
     void (*sleepUntil)(Clock::time_point) = &SleepUntil;
-    // Sleeps to `until` on the monotonic clock (steady_clock's), to the
-    // absolute time: a wake-up late for one wait is not carried into the next.
-    static void SleepUntil(Clock::time_point until);
 };
 
 // The place a key event stands for: the X key code it tells, else (a test's

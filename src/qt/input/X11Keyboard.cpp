@@ -4,10 +4,10 @@
 
 #include "qt/PlatformLog.h"
 #include "qt/input/KeyLayout.h"
+#include "qt/input/Waits.h"
 
 #if defined(ZZ_HAVE_X11) && QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
-#include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
@@ -378,15 +378,7 @@ bool X11Keyboard::Wait(Clock::time_point until) { return WaitWith(until, -1); }
 bool X11Keyboard::WaitWith(Clock::time_point until, int other)
 {
     Display* d = impl_->display;
-    if (XEventsQueued(d, QueuedAlready) > 0) return true;
-    const auto left = until - Clock::now();
-    if (left <= Clock::duration::zero()) return false;
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    const timespec timeout{static_cast<time_t>(ns / 1000000000),
-                           static_cast<long>(ns % 1000000000)};
-    // A negative descriptor is left out by ppoll: no controllers, one file.
-    pollfd fds[2] = {{ConnectionNumber(d), POLLIN, 0}, {other, POLLIN, 0}};
-    return ppoll(fds, other >= 0 ? 2 : 1, &timeout, nullptr) > 0;
+    return XEventsQueued(d, QueuedAlready) > 0 || WaitReadable({ConnectionNumber(d), other}, until);
 }
 
 bool X11Keyboard::Query(Clock::time_point until, Entrance& keys)
@@ -397,7 +389,6 @@ bool X11Keyboard::Query(Clock::time_point until, Entrance& keys)
         xcb_flush(m.xcb);
         m.asking = true;
     }
-    pollfd fd{xcb_get_file_descriptor(m.xcb), POLLIN, 0};
     for (;;) {
         void* reply = nullptr;
         xcb_generic_error_t* error = nullptr;
@@ -414,12 +405,7 @@ bool X11Keyboard::Query(Clock::time_point until, Entrance& keys)
             m.asking = false;
             return false;
         }
-        const auto left = until - Clock::now();
-        if (left <= Clock::duration::zero()) return false;
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-        const timespec timeout{static_cast<time_t>(ns / 1000000000),
-                               static_cast<long>(ns % 1000000000)};
-        if (ppoll(&fd, 1, &timeout, nullptr) == 0) return false;
+        if (!WaitReadable({xcb_get_file_descriptor(m.xcb)}, until)) return false;
     }
 }
 
