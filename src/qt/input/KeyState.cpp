@@ -122,7 +122,7 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
     listening_ = false;
     keysLogged_ = -1;
     codesGeneration_ = -1;
-    record_.Forget(Device::Server);
+    server_.Reset({});
     Forget();
     if (!source_) {
         qCInfo(lcPlatform, "keys: events only on platform %s, read at each event pump",
@@ -419,7 +419,9 @@ bool KeyState::NextPollReadsAlike()
     // Controllers beside the keymap or events only: their edges are not
     // among what the pacer knows of the keys ahead.
     if (padsOn_ && live_ != Live::RawEvents) return false;
-    if (!Active()) return false;
+    // In the background every key reads nothing.
+    if (!Active())
+        return std::all_of(lastRead_.begin(), lastRead_.end(), [](auto r) { return r == 0; });
     Advance();
     for (std::size_t k = 0; k < kKeys; ++k) {
         // A press alone reads once; pressed keys still to be read read anew.
