@@ -88,8 +88,8 @@ done
 # 3. A tap nobody polled for (the probe only waits on its input) counts
 #    once: the raw events bring it to the next polls as a press since the
 #    last read, if they have come by then; the keymap, asked afresh, no
-#    longer shows it, and it comes through its event at the next pump, for
-#    the first poll whose moment reaches that pump. Never both, never lost.
+#    longer shows it, and it comes through its event at the next pump.
+#    Never both, never lost.
 xdotool key Up
 out=$(polls 100)
 echo "missed:   $out"
@@ -101,6 +101,7 @@ else
     out=$(settle_until Up "missed tap")
     echo "pumped:   $out"
     [ "$(hits "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen exactly once after the pump: $out"
+    [ "$(first "$out" Up)" -eq 1 ] || zz_fail "missed tap not seen by the first poll: $out"
     only "$out" Up "missed tap"
 fi
 

@@ -3,13 +3,14 @@
 //
 // A poll's moment, the one rule every path keeps: a poll reads the keys as
 // they were at its moment, the end of the slot before it in the pacer's
-// chain (PollPacer.h), the first poll of a tick as much as the others.
-// Where no chain runs (no round polls, or one has just begun to listen)
-// the moment is when the poll is made; a chain that restarts after a stall
-// restarts from then. An edge counts from the moment it reached the game:
-// a poll never sees the future, and an edge taken in at the event pump,
-// after the tick's last poll, is seen by the first poll whose moment
-// reaches it.
+// chain (PollPacer.h), or the last event pump if that came later: the pump
+// takes in what has come, and no poll reads a moment before it. The first
+// poll of a tick is no exception. Where no chain runs (no round polls, or
+// one has just begun to listen) the moment is when the poll is made; a
+// chain that restarts after a stall restarts from then. An edge counts
+// from the moment it reached the game: a poll never sees the future, and
+// a key pressed while the worms move after the pump is seen by the first
+// poll whose slot ends after it came.
 //
 // Each device turns its own keys into edges of the nine game keys before
 // they enter the record:

@@ -328,7 +328,7 @@ KeyState::Clock::time_point KeyState::Reach(Clock::time_point moment, Clock::tim
 {
     const auto reached = ReachSources(moment, std::max(horizon, moment), now);
     // The keys are known up to the edge after `moment` at the latest.
-    return std::min(reached, record_.NextEdgeAfter(moment));
+    return std::min(reached, record_.NextEdgeAfter(std::max(moment, pumped_)));
 }
 
 KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
@@ -377,7 +377,7 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
     return std::max(horizon, clock_.now());
 }
 
-void KeyState::SetMoment(Clock::time_point moment) { moment_ = moment; }
+void KeyState::SetMoment(Clock::time_point moment) { moment_ = std::max(moment, pumped_); }
 
 // The keys at the moment of the poll: what has come by then.
 void KeyState::Advance()
@@ -465,11 +465,17 @@ void KeyState::AfterPump()
     // mapping is fetched here, never inside the polls.
     UpdateListening(Change::Focus);
     if (listening_ && source_->TakeMapChange()) Recode(clock_.now());
+    // What has come is taken in, the keymap asked afresh (its round trip
+    // here, not in the polls): no poll reads a moment before this.
+    if (listening_ && live_ == Live::Keymap) Ask(clock_.now() + kKeymapQueryInterval);
+    pumped_ = clock_.now();
+    moment_ = std::max(moment_, pumped_);
+    if (listening_ && live_ == Live::RawEvents) DrainServer(pumped_);
+    if (padsOn_) pads_->Drain(pumped_, record_);
     if (padsOn_ && source_ && screenEvery_.count() > 0) {
-        const auto now = clock_.now();
-        if (now - screenAt_ >= screenEvery_) {
+        if (pumped_ - screenAt_ >= screenEvery_) {
             source_->KeepScreenOn(false);
-            screenAt_ = now;
+            screenAt_ = pumped_;
         }
     }
     if (lcPlatform().isInfoEnabled()) LogKeys();

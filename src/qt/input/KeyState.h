@@ -196,6 +196,7 @@ private:
     Live live_ = Live::None;
     KeyRecord<Clock> record_;              // the keys, every device's
     Clock::time_point moment_{};           // the next poll's
+    Clock::time_point pumped_{};           // the last event pump
     KeySource::Entrance server_{record_};  // the X server's key codes into it
     int codesGeneration_ = -1;             // the layout the server's codes are of
     KeyBits eventsDown_;                   // key events' keys down, to tell repeats

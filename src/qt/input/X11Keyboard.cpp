@@ -47,6 +47,7 @@ struct X11Keyboard::Impl {
     bool mapChanged = false;  // a new mapping awaits TakeMapChange
     bool asking = false;      // a keymap query awaits its answer
     xcb_query_keymap_cookie_t asked{};
+    Clock::time_point askedAt{};  // when
     std::vector<int> vkCodes;
     KeyPlaces places = KeyPlaces::Defaults();
     KeyboardLayout layout;
@@ -384,22 +385,27 @@ bool X11Keyboard::WaitWith(Clock::time_point until, int other)
 bool X11Keyboard::Query(Clock::time_point until, Entrance& keys)
 {
     Impl& m = *impl_;
-    if (!m.asking) {
-        m.asked = xcb_query_keymap(m.xcb);
-        xcb_flush(m.xcb);
-        m.asking = true;
-    }
+    const auto start = Clock::now();
     for (;;) {
+        if (!m.asking) {
+            m.asked = xcb_query_keymap(m.xcb);
+            m.askedAt = Clock::now();
+            xcb_flush(m.xcb);
+            m.asking = true;
+        }
         void* reply = nullptr;
         xcb_generic_error_t* error = nullptr;
         if (xcb_poll_for_reply(m.xcb, m.asked.sequence, &reply, &error)) {
             m.asking = false;
             std::free(error);
             if (!reply) return false;
+            // The keys as they were when asked; an answer a query before
+            // this one left waiting tells an older moment: ask again.
             const auto* answer = static_cast<const xcb_query_keymap_reply_t*>(reply);
-            keys.Answer(Clock::now(), HeldBits(answer->keys));
+            keys.Answer(m.askedAt, HeldBits(answer->keys));
             std::free(reply);
-            return true;
+            if (m.askedAt >= start) return true;
+            continue;
         }
         if (xcb_connection_has_error(m.xcb)) {
             m.asking = false;
