@@ -103,6 +103,7 @@ private:
         bool shown = false;    // the caption was given to the widget
     };
     Handle& At(Ctl c) { return controls_[static_cast<std::size_t>(c)]; }
+    void ShowCaption(Handle& h);  // gives the caption to the widget
     const Handle& At(Ctl c) const { return controls_[static_cast<std::size_t>(c)]; }
 
     std::array<Handle, kCtlCount> controls_;
