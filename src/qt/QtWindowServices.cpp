@@ -374,7 +374,13 @@ void QtWindowServices::SkipPolls(long n) { pacer_.Skip(n, keys_); }
 
 std::string QtWindowServices::DecimalPoint() const
 {
-    return QLocale().decimalPoint().toStdString();
+    // Asked at every tick: the text is made again only when the locale changed.
+    const QLocale locale;
+    if (locale != pointLocale_ || pointText_.empty()) {
+        pointLocale_ = locale;
+        pointText_ = locale.decimalPoint().toStdString();
+    }
+    return pointText_;
 }
 
 }  // namespace zz

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <array>
@@ -121,6 +122,10 @@ private:
     std::chrono::steady_clock::time_point start_;
 
     std::mt19937_64 random_;
+
+    // The decimal point of the locale it was last read for.
+    mutable QLocale pointLocale_;
+    mutable std::string pointText_;
 
     // A controller pulled out in a round: its worm (0 blue, 1 green), told
     // once the round stands still.
