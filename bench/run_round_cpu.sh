@@ -52,7 +52,7 @@ measure() {
         END {
             if (t1 - t0 < 1) { print label ": the round ran under a second: no figure"; exit 1 }
             g = (g1 - g0) / hz / (t1 - t0) * 100; x = (x1 - x0) / hz / (t1 - t0) * 100
-            printf "%s: %.1f s of round, %d ticks: game %.1f %%, X server %.1f %%, together %.1f %% of one core\n",
+            printf "%s: %.1f s of round, %d ticks: game %.2f %%, X server %.2f %%, together %.2f %% of one core\n",
                 label, t1 - t0, k1 - k0, g, x, g + x
         }' "$samples" || zz_fail "no figure for $label"
     zz_answer_all

@@ -97,8 +97,12 @@ QString CurrentLanguage() { return current; }
 
 QString GameText(std::string_view french)
 {
+    if (french.empty()) return {};
+    // A counter's reading (digits, a sign, a decimal point) reads the same in
+    // every language, and it changes at every tick: no catalogue to search.
+    if (french.find_first_not_of("-0123456789.,") == std::string_view::npos)
+        return QString::fromLatin1(french.data(), static_cast<qsizetype>(french.size()));
     const std::string source(french);
-    if (source.empty()) return {};
     const QString text = Translate(source);
     if (text != QString::fromStdString(source)) return text;
     for (const std::string_view pattern : kNumberedTexts) {

@@ -111,10 +111,19 @@ void QtWindowServices::SetCaption(Ctl c, const std::string& text)
 {
     Handle& h = At(c);
     // The counters are set at every tick: a caption that does not change
-    // costs the tick no lookup and no layout.
+    // costs the tick no lookup and no layout, and a counter the player has
+    // not asked to see gets its caption when it shows.
     if (text == h.caption && h.shown) return;
     h.caption = text;
+    h.shown = false;
+    if (auto* label = qobject_cast<QLabel*>(h.widget); label && label->isHidden()) return;
+    ShowCaption(h);
+}
+
+void QtWindowServices::ShowCaption(Handle& h)
+{
     h.shown = true;
+    const std::string& text = h.caption;
     if (h.menu)
         h.menu->setTitle(GameText(text));
     else if (h.action)
@@ -145,11 +154,13 @@ bool QtWindowServices::Enabled(Ctl c) const
 
 void QtWindowServices::SetVisible(Ctl c, bool on)
 {
-    const Handle& h = At(c);
-    if (h.action)
+    Handle& h = At(c);
+    if (h.action) {
         h.action->setVisible(on);
-    else if (h.widget)
+    } else if (h.widget) {
+        if (on && !h.shown) ShowCaption(h);
         h.widget->setVisible(on);
+    }
 }
 
 bool QtWindowServices::Visible(Ctl c) const
@@ -367,7 +378,13 @@ void QtWindowServices::SkipPolls(long n) { pacer_.Skip(n, keys_); }
 
 std::string QtWindowServices::DecimalPoint() const
 {
-    return QLocale().decimalPoint().toStdString();
+    // Asked at every tick: the text is made again only when the locale changed.
+    const QLocale locale;
+    if (locale != pointLocale_ || pointText_.empty()) {
+        pointLocale_ = locale;
+        pointText_ = locale.decimalPoint().toStdString();
+    }
+    return pointText_;
 }
 
 }  // namespace zz

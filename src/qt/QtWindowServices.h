@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <array>
@@ -103,6 +104,7 @@ private:
         bool shown = false;    // the caption was given to the widget
     };
     Handle& At(Ctl c) { return controls_[static_cast<std::size_t>(c)]; }
+    void ShowCaption(Handle& h);  // gives the caption to the widget
     const Handle& At(Ctl c) const { return controls_[static_cast<std::size_t>(c)]; }
 
     std::array<Handle, kCtlCount> controls_;
@@ -120,6 +122,10 @@ private:
     std::chrono::steady_clock::time_point start_;
 
     std::mt19937_64 random_;
+
+    // The decimal point of the locale it was last read for.
+    mutable QLocale pointLocale_;
+    mutable std::string pointText_;
 
     // A controller pulled out in a round: its worm (0 blue, 1 green), told
     // once the round stands still.

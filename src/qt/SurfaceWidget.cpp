@@ -184,9 +184,10 @@ void SurfaceWidget::clear()
 
 void SurfaceWidget::paintEvent(QPaintEvent*)
 {
+    // The client area shows the board, and follows its ratio as it does.
+    if (isBoard() && host_) return;
     followPixelRatio();
     if (board_) board_->followPixelRatio();
-    if (isBoard() && host_) return;  // the client area shows it
     QPainter p(this);
     // Paint in device pixels: the images go on the screen one to one.
     p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));

@@ -4,7 +4,7 @@ entry whose text the sources no longer have. Each translation keeps its
 source's access key ('&') and number ('%1'), is not the French text, nor
 the English one, left as it was (unless a translator's comment says the word is the same in that
 language), and every text is in the one context the window layer looks
-texts up in. Each language also has what the game and its tests need
+texts up in. No text is a bare number: those are shown as they are. Each language also has what the game and its tests need
 beside the catalogue: its texts file for the language probe and its title
 pictures, listed in the resources.
 
@@ -72,6 +72,9 @@ with tempfile.TemporaryDirectory() as work:
                     failures.append(f'{said}: no longer in the sources ({state})')
                 elif state == 'unfinished' or not text:
                     failures.append(f'{said}: no finished translation')
+                elif source.strip('-0123456789.,') == '':
+                    failures.append(f'{said}: a number is shown as it is, in every language '
+                                    '(the window layer does not look numbers up)')
                 elif where != 'zz':
                     failures.append(f'{said}: in context {where!r}, not "zz": '
                                     'the game looks its texts up in "zz" only')

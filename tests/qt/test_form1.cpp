@@ -444,7 +444,9 @@ TEST_F(Form1Test, ServicesDriveTheControls)
     EXPECT_EQ(qobject_cast<QAbstractButton*>(W(Ctl::Command1))->text(),
               QStringLiteral("Reprendre"));
     // A carriage return starts a new line in a label; the caption is kept.
+    // (Label1, hidden in a two-player game, takes its caption as it shows.)
     ws.SetCaption(Ctl::Label1, "Vies :\r4");
+    ws.SetVisible(Ctl::Label1, true);
     EXPECT_EQ(qobject_cast<QLabel*>(W(Ctl::Label1))->text(), QStringLiteral("Vies :\n4"));
     EXPECT_EQ(ws.Caption(Ctl::Label1), "Vies :\r4");
     ws.SetCaption(Ctl::mnupartie, "&Jeu");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +46,40 @@ protected:
 
     Form1Window form;
 };
+
+// --- captions
+
+// The counters are set at every tick, shown or not: one the player has not
+// asked to see takes its caption when it shows, and shows the latest one.
+TEST_F(ServicesTest, AHiddenCounterShowsItsLatestCaptionOnceShown)
+{
+    auto* label = qobject_cast<QLabel*>(ws().Widget(Ctl::Label3));
+    ASSERT_NE(label, nullptr);
+    ASSERT_FALSE(ws().Visible(Ctl::Label3));
+    const struct {
+        const char* what;
+        bool shown;          // the label shows while its captions are set
+        const char* set[2];  // the captions set, in turn
+    } kCases[] = {
+        {"set while hidden", false, {"1,5", "2,25"}},
+        {"set while shown", true, {"3", "4,75"}},
+        {"cleared while hidden", false, {"5", ""}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ws().SetVisible(Ctl::Label3, c.shown);
+        for (const char* text : c.set) {
+            ws().SetCaption(Ctl::Label3, text);
+            EXPECT_EQ(ws().Caption(Ctl::Label3), text);
+            if (c.shown) {
+                EXPECT_EQ(label->text(), QString::fromUtf8(text));
+            }
+        }
+        ws().SetVisible(Ctl::Label3, true);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.set[1]));
+        ws().SetVisible(Ctl::Label3, false);
+    }
+}
 
 // --- message boxes
 
