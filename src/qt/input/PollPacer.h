@@ -6,10 +6,11 @@
 // A poll reads the keys as they were at its moment, the end of the slot
 // before it (KeyRecord.h): the pacer places every poll, the first of a
 // tick too, whose slot follows on from the tick before unless the chain
-// has fallen too far behind. The pacer does not spin through the slots: it asks the keys how far
-// ahead they are known not to change (no event has come, the keymap is not due) and runs every poll
-// up to there at once; only then does it wait, for the keys to change or for the end of the tick,
-// never longer. See KeyState.h.
+// has fallen too far behind. The pacer does not spin through the slots: it
+// asks the keys how far ahead they are known not to change (no event has
+// come, the keymap is not due) and runs every poll up to there at once;
+// only then does it wait, for the keys to change or for the end of the
+// tick, never longer. See KeyState.h.
 #pragma once
 
 #include <algorithm>
@@ -100,9 +101,9 @@ public:
     long PollsLastTick() const { return pollsLastTick_; }
 
 private:
-    template <typename Keys>
     // The next poll, after `n` slots: its moment is known, or the keys are
     // reached up to it.
+    template <typename Keys>
     void Next(long n, Keys& keys)
     {
         pollsThisTick_ += n;
