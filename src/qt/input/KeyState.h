@@ -63,7 +63,6 @@ class QueryThrottle {
 public:
     using Clock = std::chrono::steady_clock;
     void SetInterval(std::chrono::nanoseconds interval) { base_ = interval; }
-    bool Due(Clock::time_point now) const { return now >= NextDue(); }
     // The first moment the next query is due.
     Clock::time_point NextDue() const
     {
