@@ -321,7 +321,16 @@ void QtWindowServices::DoEvents()
     // A pump after polls ends a tick of the round (set-up pumps poll none).
     if (pacer_.EndTick()) {
         ++ticks_;
-        qCInfo(lcTick, "tick %lld", static_cast<long long>(ticks_));
+        // One write of a short line: the trace must not weigh on the ticks
+        // it counts, as Qt's message handler would (a tenth of a tick).
+        if (lcTick().isInfoEnabled()) {
+            char line[48];
+            const int n = std::snprintf(line, sizeof line, "zigzard.tick: tick %lld\n",
+                                        static_cast<long long>(ticks_));
+            if (n > 0 && ::write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) {
+                // Nowhere to trace to: the game goes on.
+            }
+        }
     }
 }
 
