@@ -17,9 +17,14 @@ namespace zz {
 namespace {
 std::string Env(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
+// Set by the game for its own X connection only (see ChoosePlatform).
+bool ownNoShm = false;
+
 // Runs inside the QApplication's constructor, once the platform is up.
 void SayPlatform()
 {
+    // The connection has read it: programs started from the game do not.
+    if (ownNoShm) qunsetenv("QT_XCB_NO_MITSHM");
     const QString platform = QGuiApplication::platformName();
     qCInfo(lcPlatform, "platform %s (QT_QPA_PLATFORM=%s)", qPrintable(platform),
            qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")));
@@ -45,6 +50,15 @@ void ChoosePlatform()
     const std::string platform = ChooseQtPlatform(
         {Env("QT_QPA_PLATFORM"), Env("WAYLAND_DISPLAY"), Env("DISPLAY"), Env("XDG_SESSION_TYPE")});
     if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    // A tick of a round repaints a few cells. Through shared memory, Qt
+    // must wait for the X server to have read the last image before it
+    // paints again: a round trip at every tick, which costs the game, the
+    // server and Qt's event thread more than the few kilobytes the cells
+    // weigh when sent in the request itself.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+        ownNoShm = true;
+    }
     qAddPreRoutine(SayPlatform);
 }
 
