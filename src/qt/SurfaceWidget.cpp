@@ -130,9 +130,16 @@ void SurfaceWidget::touched(const QRect& deviceRect)
 
 void SurfaceWidget::fill(const QRect& r, const QColor& c)
 {
-    if (r.isEmpty()) return;
-    QPainter p(&image_);
-    p.fillRect(r, c);
+    // The game's colours are opaque: each pixel is set, a row at a time
+    // (a painter on the image would cost more than the few cells a tick
+    // fills).
+    const QRect box = r & image_.rect();
+    if (box.isEmpty()) return;
+    const QRgb pixel = c.rgb();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill_n(row + box.left(), box.width(), pixel);
+    }
 }
 
 void SurfaceWidget::fillBox(int x1, int y1, int x2, int y2, const QColor& c)
