@@ -338,11 +338,16 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
         case Live::RawEvents: {
             // Every edge that came by `moment` is taken in, waiting for the
             // next one at most until `horizon`: the keys are known up to now.
+            // A poll whose moment has passed waits all the same while no
+            // edge has come since: the polls up to the next edge or the
+            // horizon read what it reads, and are all known in one wait.
             Gamepads* pads = padsOn_ ? pads_ : nullptr;
             for (;;) {
                 DrainServer(now);
                 if (pads) pads->Drain(now, record_);
-                if (now >= moment) return now;
+                if (now >= horizon) return now;
+                if (now >= moment && record_.NextEdgeAfter(std::max(moment, pumped_)) <= now)
+                    return now;
                 if (pads)
                     source_->WaitWith(horizon, pads->WakeFd());
                 else
