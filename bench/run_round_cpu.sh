@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # What a round costs the machine: the game under an X server of its own
-# (Xvfb) plays a two-player round on "Sans murs" with no key pressed, at the
+# (Xvfb) plays two-player rounds on "Sans murs" with no key pressed, at the
 # speed bar's start (10 000 polls, 0.1 s a tick) and at "lent" (30 000,
 # 0.3 s), and this prints the CPU time the game and the X server took over
-# the running round, as a share of one core. The goal is 5 % for both
-# together at each speed, and the aim 1 %. Then the start speed again with
-# one and with two game controllers connected (virtual ones the game
-# attaches to SDL itself: ZIGZARD_VIRTUAL_PADS), where the goal is 2 %.
+# the running rounds, as a share of one core. The goal, both together, is
+# 0.5 % at the start speed and 0.3 % at "lent"; the aim 0.3 % at the start
+# speed. Then the start speed again with one and with two game controllers
+# connected (virtual ones the game attaches to SDL itself:
+# ZIGZARD_VIRTUAL_PADS).
 # Usage: bench/run_round_cpu.sh [build-dir] [max seconds a round]
+#   ZZ_ROUNDS=n plays n rounds for each figure (3).
 #   ZIGZARD_KEYS=keymap measures the keymap queries instead of raw events.
 #   ZZ_PADS="1 2" chooses the numbers of controllers ("": none).
 build=${1:-build}
@@ -23,9 +25,11 @@ ticks() { grep -c 'zigzard.tick: tick' "$(zz_game_log)" || true; }
 
 # One round from "Jouer": samples of "seconds ticks game-cpu x-cpu" every
 # 0.1 s (the files and /proc only, no X request) until no tick has come for
-# a second and a half, or `most` seconds have passed.
-measure() {
-    local label=$1 start samples=$ZZ_TMP/samples-$1 last quiet=0 n
+# a second and a half, or `most` seconds have passed; appended to the
+# figure's samples as the span from the first sample to the last one that
+# saw a new tick (the round running, not the box after it).
+round_span() {
+    local samples=$1 start last quiet=0 n
     n=$(ticks)
     zz_click "${ZZ_JOUER[@]}"
     until [ "$(ticks)" -gt "$n" ]; do
@@ -35,27 +39,33 @@ measure() {
     sleep 0.3  # the round is under way
     start=$SECONDS
     last=$(ticks)
-    : >"$samples"
+    : >"$samples.round"
     while [ $((SECONDS - start)) -lt "$most" ] && [ "$quiet" -lt 15 ]; do
         n=$(ticks)
-        echo "${EPOCHREALTIME} $n $(cpu "$ZZ_GAME_PID") $(cpu "$ZZ_XVFB_PID")" >>"$samples"
+        echo "${EPOCHREALTIME} $n $(cpu "$ZZ_GAME_PID") $(cpu "$ZZ_XVFB_PID")" >>"$samples.round"
         if [ "$n" -gt "$last" ]; then quiet=0; else quiet=$((quiet + 1)); fi
         last=$n
         sleep 0.1
     done
-    # From the first sample to the last one that saw a new tick: the round
-    # running, not the box after it.
-    awk -v label="$label" -v hz=1000000000 '
-        NR == 1 { t0 = $1; k0 = $2; g0 = $3; x0 = $4 }
-        NR > 1 && $2 > k { t1 = $1; k1 = $2; g1 = $3; x1 = $4 }
-        { k = $2 }
-        END {
-            if (t1 - t0 < 1) { print label ": the round ran under a second: no figure"; exit 1 }
-            g = (g1 - g0) / hz / (t1 - t0) * 100; x = (x1 - x0) / hz / (t1 - t0) * 100
-            printf "%s: %.1f s of round, %d ticks: game %.2f %%, X server %.2f %%, together %.2f %% of one core\n",
-                label, t1 - t0, k1 - k0, g, x, g + x
-        }' "$samples" || zz_fail "no figure for $label"
+    awk 'NR == 1 { first = $0 } NR > 1 && $2 > k { end = $0 } { k = $2 }
+         END { if (end != "") print first " " end }' "$samples.round" >>"$samples"
     zz_answer_all
+}
+
+# A figure: `rounds` rounds (ZZ_ROUNDS, 3 unless told), their running
+# spans added up, so that one short round does not make the figure.
+measure() {
+    local label=$1 samples=$ZZ_TMP/samples-$1 r
+    : >"$samples"
+    for r in $(seq "${ZZ_ROUNDS:-3}"); do round_span "$samples"; done
+    awk -v label="$label" -v hz=1000000000 '
+        { t += $5 - $1; k += $6 - $2; g += $7 - $3; x += $8 - $4 }
+        END {
+            if (t < 1) { print label ": the rounds ran under a second: no figure"; exit 1 }
+            g = g / hz / t * 100; x = x / hz / t * 100
+            printf "%s: %d rounds, %.1f s, %d ticks: game %.2f %%, X server %.2f %%, together %.2f %% of one core\n",
+                label, NR, t, k, g, x, g + x
+        }' "$samples" || zz_fail "no figure for $label"
 }
 
 zz_start_display
