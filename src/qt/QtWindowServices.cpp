@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -327,9 +328,9 @@ void QtWindowServices::DoEvents()
             char line[48];
             const int n = std::snprintf(line, sizeof line, "zigzard.tick: tick %lld\n",
                                         static_cast<long long>(ticks_));
-            if (n > 0 && ::write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) {
-                // Nowhere to trace to: the game goes on.
-            }
+            // Nowhere to trace to: the game goes on.
+            [[maybe_unused]] const auto w =
+                ::write(STDERR_FILENO, line, static_cast<std::size_t>(std::max(n, 0)));
         }
     }
 }

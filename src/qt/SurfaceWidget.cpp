@@ -109,11 +109,10 @@ void SurfaceWidget::drawBorder()
 {
     const QRect all = image_.rect();
     const QRect inner(innerOrigin(), all.size() - 2 * QSize(innerOrigin().x(), innerOrigin().y()));
-    QPainter p(&image_);
-    p.fillRect(QRect(all.topLeft(), QPoint(all.right(), inner.top() - 1)), Qt::black);
-    p.fillRect(QRect(QPoint(all.left(), inner.bottom() + 1), all.bottomRight()), Qt::black);
-    p.fillRect(QRect(all.topLeft(), QPoint(inner.left() - 1, all.bottom())), Qt::black);
-    p.fillRect(QRect(QPoint(inner.right() + 1, all.top()), all.bottomRight()), Qt::black);
+    fill(QRect(all.topLeft(), QPoint(all.right(), inner.top() - 1)), Qt::black);
+    fill(QRect(QPoint(all.left(), inner.bottom() + 1), all.bottomRight()), Qt::black);
+    fill(QRect(all.topLeft(), QPoint(inner.left() - 1, all.bottom())), Qt::black);
+    fill(QRect(QPoint(inner.right() + 1, all.top()), all.bottomRight()), Qt::black);
 }
 
 void SurfaceWidget::touched(const QRect& deviceRect)
