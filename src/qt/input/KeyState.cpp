@@ -74,7 +74,7 @@ void QueryThrottle::Asked(Clock::time_point start, std::chrono::nanoseconds roun
 KeyState::KeyState(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
-    Use(X11Keyboard::Open(kGameKeys), KeyClock{});
+    Use(OpenX11Keyboard(kGameKeys), KeyClock{});
     // The game's controllers, started once the first window showed, on a
     // thread of their own (none off screen).
     if (Gamepads* pads = Gamepads::Game()) UsePads(pads);
