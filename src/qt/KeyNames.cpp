@@ -56,7 +56,7 @@ QString NameOfKeysym(Keysym sym)
 
 QString KeyName(const KeyState& keys, int keycode)
 {
-    if (keys.KnowsLayout())
+    if (keys.HasLiveKeys())
         if (const Keysym sym = keys.NameSymbolAt(keycode))
             if (QString name = NameOfKeysym(sym); !name.isEmpty()) return name;
     // No layout to ask: the arrows by their words, the letters where AZERTY has them.

@@ -177,7 +177,7 @@ void KeysDialog::Take(const QKeyEvent& key, int code)
             "touche."));
         return;
     }
-    if (code == 0 || (keys_.KnowsLayout() && !keys_.HasKey(code))) {
+    if (code == 0 || (keys_.HasLiveKeys() && !keys_.HasKey(code))) {
         Say(QCoreApplication::translate(
             "zz", "Cette touche ne tape rien sur ce clavier. Choisissez une autre touche."));
         return;

@@ -88,7 +88,7 @@ public:
                 keys.Arrive({now, DefaultPlace(e.vk), e.down});
         }
     }
-    bool Wait(TimePoint until) override
+    bool Wait(TimePoint until, int) override
     {
         ++waits;
         const TimePoint wake = NextRaw() ? std::min(script_[next_].at, until) : until;

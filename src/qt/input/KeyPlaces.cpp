@@ -40,8 +40,6 @@ KeyPlaces KeyPlaces::Defaults()
              place::AzertyS, place::AzertyD}};
 }
 
-int GameKeyOf(Player p, Way w) { return kGameKeysBySlot[KeyPlaces::Slot(p, w)]; }
-
 int KeyPlaces::OfGameKey(int vkCode) const
 {
     for (std::size_t i = 0; i < kGameKeysBySlot.size(); ++i)

@@ -57,9 +57,6 @@ struct KeyPlaces {
     bool operator==(const KeyPlaces&) const = default;
 };
 
-// The game key (virtual-key code) that steers player p's worm way w.
-int GameKeyOf(Player p, Way w);
-
 // The settings' names: "blue/up", "green/left"...
 std::string SettingName(Player p, Way w);
 

@@ -38,11 +38,10 @@ public:
     // once. A change of the keyboard's mapping is only noted, for
     // TakeMapChange.
     virtual void Drain(Clock::time_point now, Entrance& keys) = 0;
-    // Waits until something comes or `until` passes; true when something came.
-    virtual bool Wait(Clock::time_point until) = 0;
-    // Waits as Wait does, and until the file `fd` (the game controllers')
-    // is readable as well. A source that cannot watch it waits as Wait.
-    virtual bool WaitWith(Clock::time_point until, int /*fd*/) { return Wait(until); }
+    // Waits until something comes, the file `fd` (the game controllers';
+    // -1: none) is readable, or `until` passes; true when something came.
+    // A source that cannot watch the file waits for its own alone.
+    virtual bool Wait(Clock::time_point until, int fd) = 0;
 
     // Asks which keys are held, waiting for the answer until `until` at
     // most; the answer goes to `keys`, stamped when it was asked. False

@@ -46,7 +46,7 @@ int PlaceOfQtKey(int qtKey)
 
 std::chrono::nanoseconds QueryThrottle::Interval() const
 {
-    return base_.count() == 0 ? base_ : std::max(base_, 8 * roundTrip_);
+    return std::max<std::chrono::nanoseconds>(kKeymapQueryInterval, 8 * roundTrip_);
 }
 
 void QueryThrottle::Asked(Clock::time_point start, std::chrono::nanoseconds roundTrip)
@@ -56,7 +56,7 @@ void QueryThrottle::Asked(Clock::time_point start, std::chrono::nanoseconds roun
     last_ = start;
     asked_ = true;
     // Said at most once a second, however the round trips come and go.
-    const bool slowed = Interval() > base_;
+    const bool slowed = Interval() > kKeymapQueryInterval;
     if (slowed == slowedSaid_ || (said_ != Clock::time_point{} && start - said_ < 1s)) return;
     slowedSaid_ = slowed;
     said_ = start;
@@ -348,10 +348,7 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
                 if (now >= horizon) return now;
                 if (now >= moment && record_.NextEdgeAfter(std::max(moment, pumped_)) <= now)
                     return now;
-                if (pads)
-                    source_->WaitWith(horizon, pads->WakeFd());
-                else
-                    source_->Wait(horizon);
+                source_->Wait(horizon, pads ? pads->WakeFd() : -1);
                 now = clock_.now();
             }
         }

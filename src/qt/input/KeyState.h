@@ -62,7 +62,6 @@ inline constexpr std::chrono::microseconds kKeymapQueryInterval{1000};
 class QueryThrottle {
 public:
     using Clock = std::chrono::steady_clock;
-    void SetInterval(std::chrono::nanoseconds interval) { base_ = interval; }
     // The first moment the next query is due.
     Clock::time_point NextDue() const
     {
@@ -74,7 +73,6 @@ public:
     std::chrono::nanoseconds Interval() const;
 
 private:
-    std::chrono::nanoseconds base_ = kKeymapQueryInterval;
     std::chrono::nanoseconds roundTrip_{0};
     Clock::time_point last_{};
     bool asked_ = false;
@@ -141,7 +139,6 @@ public:
     // What the layout active now calls the key at a place: 0 where the
     // layout is not known (no X server) or has nothing there.
     Keysym NameSymbolAt(int keycode) const;
-    bool KnowsLayout() const { return source_ != nullptr; }
     // Whether the keyboard has a key at that place (false: not known).
     bool HasKey(int keycode) const;
     // Called whenever the names of the keys may have changed: a layout
@@ -149,10 +146,9 @@ public:
     // its event pump; new places.
     void OnNamesChanged(std::function<void()> f) { namesChanged_ = std::move(f); }
 
-    // Whether the keys are read live from an X server, and how.
+    // Whether the keys are read live from an X server, which then also
+    // tells the layout.
     bool HasLiveKeys() const { return source_ != nullptr; }
-    bool ReadsKeymap() const { return live_ == Live::Keymap; }
-    void SetQueryInterval(std::chrono::nanoseconds interval) { throttle_.SetInterval(interval); }
     // Sends what is buffered for the X server (nothing off X11).
     void FlushDisplay();
 

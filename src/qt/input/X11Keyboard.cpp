@@ -65,8 +65,7 @@ public:
     std::string Fallback() const override { return fallback_; }
     void Listen(bool on, Entrance& keys) override;
     void Drain(Clock::time_point now, Entrance& keys) override;
-    bool Wait(Clock::time_point until) override { return WaitWith(until, -1); }
-    bool WaitWith(Clock::time_point until, int other) override
+    bool Wait(Clock::time_point until, int other) override
     {
         return XEventsQueued(display_, QueuedAlready) > 0 ||
                WaitReadable({ConnectionNumber(display_), other}, until);
