@@ -177,6 +177,30 @@ constexpr std::size_t kMostQueued = 256;
 
 const char* WormName(int worm) { return worm == 0 ? "the blue worm" : "the green worm"; }
 
+// The buttons a worm's keys come from, and where the mapping reads them.
+constexpr std::array<std::pair<int, bool PadInput::*>, 6> kPadButtons{{
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, &PadInput::dpadRight},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, &PadInput::dpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, &PadInput::dpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, &PadInput::dpadDown},
+    {SDL_CONTROLLER_BUTTON_START, &PadInput::start},
+    {SDL_CONTROLLER_BUTTON_A, &PadInput::south},
+}};
+
+// The key a button stands for in the windows.
+constexpr std::array<std::pair<int, int>, 10> kWindowKeys{{
+    {SDL_CONTROLLER_BUTTON_A, Qt::Key_Return},
+    {SDL_CONTROLLER_BUTTON_B, Qt::Key_Escape},
+    {SDL_CONTROLLER_BUTTON_START, Qt::Key_Escape},
+    {SDL_CONTROLLER_BUTTON_BACK, Qt::Key_Alt},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Qt::Key_Backtab},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Qt::Key_Tab},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Qt::Key_Right},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Qt::Key_Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Qt::Key_Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Qt::Key_Down},
+}};
+
 // Reads and throws away what a device file holds: SDL reads its own copy.
 // False when the device is gone.
 bool Empty(int fd)
@@ -236,8 +260,11 @@ struct SdlLibrary {
     }
 };
 
+#endif
+
+// Without SDL the controllers are never started: nothing but the main
+// thread's side is there, and it finds nothing queued.
 struct Gamepads::Impl {
-    SdlLibrary sdl;
     Hooks hooks;
     std::string devices;  // where controllers show up
     bool eager = false;   // SDL at once, without waiting for a controller
@@ -257,7 +284,9 @@ struct Gamepads::Impl {
     std::uint64_t done = 0;   // and served
     int steering = 0;
 
+#ifdef ZZ_HAVE_SDL2
     // The thread's own.
+    SdlLibrary sdl;
     struct Pad {
         SDL_GameController* controller = nullptr;
         SDL_JoystickID id = -1;
@@ -297,7 +326,10 @@ struct Gamepads::Impl {
         auto it = std::find_if(pads.begin(), pads.end(), [&](const Pad& p) { return p.id == id; });
         return it == pads.end() ? nullptr : &*it;
     }
+#endif
 };
+
+#ifdef ZZ_HAVE_SDL2
 
 void Gamepads::Impl::Queue(const std::vector<PadEdge>& edges)
 {
@@ -406,13 +438,8 @@ void Gamepads::Impl::Added(int deviceIndex)
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
         if (sdl.SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(b)))
             pad.buttons |= 1u << b;
-    const auto held = [&](SDL_GameControllerButton b) { return (pad.buttons >> b & 1u) != 0; };
-    pad.input.dpadRight = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    pad.input.dpadUp = held(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    pad.input.dpadLeft = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    pad.input.dpadDown = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    pad.input.start = held(SDL_CONTROLLER_BUTTON_START);
-    pad.input.south = held(SDL_CONTROLLER_BUTTON_A);
+    for (const auto& [button, field] : kPadButtons)
+        pad.input.*field = (pad.buttons >> button & 1u) != 0;
     pad.input.stickX = sdl.SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
     pad.input.stickY = sdl.SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
     pad.keys = MapPad(pad.input, {});
@@ -461,69 +488,15 @@ void Gamepads::Impl::Button(Pad& pad, int button, bool down)
     const std::uint32_t bit = 1u << button;
     const bool pressed = down && !(pad.buttons & bit);
     pad.buttons = down ? pad.buttons | bit : pad.buttons & ~bit;
-    PadInput& in = pad.input;
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            in.dpadRight = down;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            in.dpadUp = down;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            in.dpadLeft = down;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            in.dpadDown = down;
-            break;
-        case SDL_CONTROLLER_BUTTON_START:
-            in.start = down;
-            break;
-        case SDL_CONTROLLER_BUTTON_A:
-            in.south = down;
-            break;
-        default:
-            break;
-    }
+    for (const auto& [b, field] : kPadButtons)
+        if (b == button) pad.input.*field = down;
     Changed(pad);
     // A press is one key, however long it is held. A round reading the
-    // controllers takes their directions and Start itself; A is Return in
-    // every state, as the keyboard's is.
-    if (!pressed || !hooks.press) return;
-    int key = 0;
-    const bool windows = !roundReads;
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            key = Qt::Key_Return;
-            break;
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_START:
-            key = windows ? Qt::Key_Escape : 0;
-            break;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            key = windows ? Qt::Key_Alt : 0;
-            break;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            key = windows ? Qt::Key_Backtab : 0;
-            break;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            key = windows ? Qt::Key_Tab : 0;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            key = windows ? Qt::Key_Right : 0;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            key = windows ? Qt::Key_Up : 0;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            key = windows ? Qt::Key_Left : 0;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            key = windows ? Qt::Key_Down : 0;
-            break;
-        default:
-            break;
-    }
-    if (key) hooks.press(key);
+    // controllers takes their directions and Start itself, and leaves the
+    // windows only A, which is Return in every state, as the keyboard's is.
+    if (!pressed || !hooks.press || (roundReads && button != SDL_CONTROLLER_BUTTON_A)) return;
+    for (const auto& [b, key] : kWindowKeys)
+        if (b == button) hooks.press(key);
 }
 
 void Gamepads::Impl::Pump()
@@ -709,6 +682,8 @@ void Gamepads::Impl::Run()
     if (up) sdl.SDL_Quit();
 }
 
+#endif
+
 Gamepads::Gamepads(Hooks hooks, std::string devices) : impl_(std::make_unique<Impl>())
 {
     impl_->devices = std::move(devices);
@@ -745,6 +720,13 @@ void Gamepads::Start(bool eager)
 {
     if (impl_->started) return;
     impl_->eager = eager || VirtualPadsAsked();
+#ifndef ZZ_HAVE_SDL2
+    // Said only to a player who has a controller, or asked for one.
+    if (impl_->eager || !JoystickNodes(impl_->devices).empty())
+        Tell(
+            "this build of the game has no controller support (SDL 2); the keyboard alone "
+            "steers");
+#else
     impl_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     impl_->nudgeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (impl_->wakeFd < 0 || impl_->nudgeFd < 0) {
@@ -753,6 +735,7 @@ void Gamepads::Start(bool eager)
     }
     impl_->started = true;
     impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
+#endif
 }
 
 bool Gamepads::Started() const { return impl_->started; }
@@ -826,41 +809,5 @@ void Gamepads::SetOnePlayer(bool one)
 {
     if (impl_->onePlayer.exchange(one) != one) Sync();
 }
-
-#else  // without SDL the keyboard alone steers
-
-struct Gamepads::Impl {
-    std::mutex lock;
-    std::string devices;
-};
-Gamepads::Gamepads(Hooks, std::string devices) : impl_(std::make_unique<Impl>())
-{
-    impl_->devices = std::move(devices);
-}
-Gamepads::~Gamepads() = default;
-void Gamepads::Start(bool eager)
-{
-    // Said only to a player who has a controller, or asked for one.
-    if (eager || VirtualPadsAsked() || !JoystickNodes(impl_->devices).empty())
-        Tell(
-            "this build of the game has no controller support (SDL 2); the keyboard alone "
-            "steers");
-}
-bool Gamepads::Started() const { return false; }
-int Gamepads::WakeFd() const { return -1; }
-void Gamepads::Drain(Clock::time_point, KeyRecord<Clock>&) {}
-bool Gamepads::Queued() const { return false; }
-bool Gamepads::Wait(Clock::time_point until) const
-{
-    SleepUntil(until);
-    return false;
-}
-void Gamepads::Nudge() {}
-void Gamepads::Sync() {}
-int Gamepads::Steering() const { return 0; }
-void Gamepads::SetRoundReads(bool) {}
-void Gamepads::SetOnePlayer(bool) {}
-
-#endif
 
 }  // namespace zz
