@@ -1,7 +1,9 @@
 #include "qt/SurfaceWidget.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 
 namespace zz {
@@ -124,7 +126,68 @@ void SurfaceWidget::touched(const QRect& deviceRect)
     }
     const QRectF logical(deviceRect.x() / ratio_, deviceRect.y() / ratio_,
                          deviceRect.width() / ratio_, deviceRect.height() / ratio_);
-    update(logical.toAlignedRect() & rect());
+    const QRect r = logical.toAlignedRect() & rect();
+    if (r.isEmpty()) return;
+    // Shown at the next pass of the event loop: a tick's cells all at once.
+    if (pending_.isEmpty())
+        QMetaObject::invokeMethod(this, &SurfaceWidget::present, Qt::QueuedConnection);
+    pending_ += r;
+}
+
+void SurfaceWidget::present()
+{
+    const QRegion region = std::exchange(pending_, QRegion());
+    if (!putOnScreen(region)) update(region);
+}
+
+// The touched cells go straight into the window's backing store and on to
+// the screen: a repaint through the widgets (the walk over the form's
+// controls, a painter begun, the images drawn) would cost a tick more than
+// the cells themselves. Only where that is exact: one device pixel to a
+// unit, the client area painted into its window's own store, and no
+// control over the cells (else Qt repaints them as any widget).
+bool SurfaceWidget::putOnScreen(const QRegion& region)
+{
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* handle = top->windowHandle();
+    if (!store || !handle || !handle->isExposed() || !isVisible() || ratio_ != 1.0 ||
+        handle->devicePixelRatio() != 1.0 || nativeParentWidget() != top)
+        return false;
+    for (const QObject* child : children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w && w != board_ && !w->isWindow() && w->isVisible() &&
+            region.intersects(w->geometry()))
+            return false;
+    }
+    const QPoint at = mapTo(top, QPoint());
+    const QRegion inTop = region.translated(at);
+    if (!QRect(QPoint(), store->size()).contains(inTop.boundingRect())) return false;
+    store->beginPaint(inTop);
+    auto* device = store->paintDevice();
+    auto* out = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    // Opaque pixels read the same as RGB32 and as premultiplied ARGB32.
+    const bool copies = out && (out->format() == QImage::Format_RGB32 ||
+                                out->format() == QImage::Format_ARGB32_Premultiplied);
+    if (copies) {
+        const auto copy = [&](const QImage& from, QPoint origin, const QRect& r) {
+            const QRect box = QRect(origin, from.size()) & r;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                std::copy_n(
+                    reinterpret_cast<const QRgb*>(from.constScanLine(y - origin.y())) +
+                        (box.left() - origin.x()),
+                    box.width(),
+                    reinterpret_cast<QRgb*>(out->scanLine(at.y() + y)) + at.x() + box.left());
+        };
+        // The client area's picture, and the board's over it.
+        for (const QRect& r : region) {
+            copy(image_, QPoint(), r);
+            if (board_ && board_->isVisible()) copy(board_->image_, boardOrigin(), r);
+        }
+    }
+    store->endPaint();
+    if (copies) store->flush(inTop, handle);
+    return copies;
 }
 
 void SurfaceWidget::fill(const QRect& r, const QColor& c)

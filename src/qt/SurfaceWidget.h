@@ -1,6 +1,8 @@
 // A drawing surface that keeps what is drawn on it: every drawing goes into
 // an off-screen image in the screen's device pixels, and the window repaints
-// from that image. A change asks for a repaint of the touched rectangle only.
+// from that image. The touched rectangles alone go to the screen, at the
+// next pass of the event loop, copied from the image into the window's
+// backing store where that is exact (see putOnScreen), else repainted.
 //
 // Two kinds: a window's client area, where a drawing unit is a logical
 // pixel, and the board, a child of the client area with a flat border, whose
@@ -70,6 +72,8 @@ private:
     void drawBorder();
     void fill(const QRect& r, const QColor& c);
     void touched(const QRect& deviceRect);
+    void present();
+    bool putOnScreen(const QRegion& region);
 
     QSize size_;
     int border_;
@@ -78,6 +82,7 @@ private:
     QImage image_;
     QPointer<SurfaceWidget> board_;  // a client area's board
     QPointer<SurfaceWidget> host_;   // the board's client area
+    QRegion pending_;                // touched, not yet on the screen (logical)
 };
 
 }  // namespace zz

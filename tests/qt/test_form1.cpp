@@ -760,30 +760,66 @@ TEST_F(SurfaceTest, DrawingSurvivesHidingAndShowing)
               QColor(Qt::black));
 }
 
-TEST_F(SurfaceTest, ACellChangeRepaintsThatCellAtTheNextPump)
+// What the window itself holds of the client area, in device pixels: its
+// backing store, as the screen is given it.
+QImage InWindow(QWidget& form, QWidget* client)
 {
-    // Records what the client area repaints.
-    struct Recorder : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } recorder;
+    // Only what lies on the screen: the offscreen one holds a scaled window
+    // in part, and the rest reads black.
+    const QImage all = form.screen()->grabWindow(form.winId()).toImage();
+    const qreal r = all.devicePixelRatio();
+    const QPoint at = client->mapTo(&form, QPoint(0, 0));
+    return all
+        .copy(QRectF(at.x() * r, at.y() * r, client->width() * r, client->height() * r)
+                  .toAlignedRect())
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(SurfaceTest, ACellChangeReachesTheWindowAtTheNextPumpThatCellAlone)
+{
     form.services().DoEvents();
-    Client()->installEventFilter(&recorder);
+    const QImage before = InWindow(form, Client());
+    form.game().PaintHead(XOf(3), YOf(4), 1);
+    EXPECT_EQ(InWindow(form, Client()), before) << "shown before the pump";
+    form.services().DoEvents();
+    const QImage after = InWindow(form, Client());
+    ASSERT_EQ(after.size(), before.size());
+
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    const QRect cell = OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20);
+    // A scaled window may round the cell's edges a pixel out.
+    EXPECT_TRUE(cell.adjusted(-2, -2, 2, 2).contains(changed))
+        << "changed " << changed.x() << "," << changed.y() << " " << changed.width() << "x"
+        << changed.height() << ", the cell " << cell.x() << "," << cell.y() << " " << cell.width()
+        << "x" << cell.height();
+    // And it shows what the surface holds there.
+    EXPECT_EQ(after.pixel(cell.center()), Shown().pixel(cell.center()));
+    EXPECT_NE(after.pixel(cell.center()), before.pixel(cell.center()));
+}
+
+TEST_F(SurfaceTest, ACellUnderAControlLeavesTheControlShown)
+{
+    // A control over a cell of the board (none lies there in the game).
+    const QRect cell = OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20);
+    const qreal r = Window()->ratio();
+    const QColor green(10, 200, 30);
+    QLabel over(Client());
+    over.setAutoFillBackground(true);
+    QPalette palette = over.palette();
+    palette.setColor(QPalette::Window, green);
+    over.setPalette(palette);
+    over.setGeometry(QRectF(cell.x() / r, cell.y() / r, cell.width() / r, cell.height() / r)
+                         .toAlignedRect()
+                         .adjusted(-2, -2, 2, 2));
+    over.show();
+    form.services().DoEvents();
 
     form.game().PaintHead(XOf(3), YOf(4), 1);
     form.services().DoEvents();
-    const qreal r = Window()->ratio();
-    const QRect cell = OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20);
-    const QRect logical =
-        QRectF(cell.x() / r, cell.y() / r, cell.width() / r, cell.height() / r).toAlignedRect();
-    const QRect painted = recorder.painted.boundingRect();
-    EXPECT_TRUE(painted.contains(logical));
-    EXPECT_TRUE(logical.adjusted(-1, -1, 1, 1).contains(painted));
-    Client()->removeEventFilter(&recorder);
+    EXPECT_EQ(QColor(InWindow(form, Client()).pixel(cell.center())), green);
 }
 
 namespace {
