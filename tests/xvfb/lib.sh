@@ -897,11 +897,13 @@ zz_open_turns() {
 # the turn do not count: the worm waits there for a free cell. A move in
 # any other direction after the turn fails. A turn made whose way on then
 # closes (the next cell of the new line taken while the head waits) is a
-# turn made: it returns 0 and says so. The end of the round returns 1.
+# turn made: it returns 0 and says so. The end of the round returns 1, and
+# so does a worm that went on with the turn shut beside every cell it
+# passed: nothing then tells whether the key was seen.
 # Sets ZZ_GRID to the last look.
 zz_expect_turn() {
     local worm=$1 key=$2 dx=$3 dy=$4 need=${5:-2} what=$6 early=${7:-6}
-    local moved=0 before=0 mx my along elapsed allowed hx hy ahead
+    local moved=0 before=0 went=0 mx my along elapsed allowed hx hy ahead
     zz_head_start "$worm" "$what"
     zz_steer "$key"
     elapsed=$(((${EPOCHREALTIME//[!0-9]/} - ZZ_LOOK_AT) / 1000))
@@ -924,6 +926,7 @@ zz_expect_turn() {
             else
                 # Only the cells where the turn was open count: a body or a
                 # wall beside the head in the new direction holds it back.
+                went=$((went + ${mx#-} + ${my#-}))
                 before=$((before + $(zz_open_turns "$ZZ_WAS" "$mx" "$my" "$dx" "$dy")))
                 [ "$before" -le "$allowed" ] ||
                     zz_fail "$what: worm $worm went $before cells on without turning where it could" \
@@ -947,6 +950,13 @@ zz_expect_turn() {
         fi
         sleep 0.03
     done
+    # The worm went on, and the new way was shut beside every cell it
+    # passed (another worm running alongside): nothing tells whether the
+    # key was seen. The caller plays another round.
+    if [ "$moved" = 0 ] && [ "$before" = 0 ] && [ "$went" -gt 0 ]; then
+        zz_log "$what: worm $worm could not turn: the way was shut beside all $went cells it went (head at $ZZ_HEAD)"
+        return 1
+    fi
     zz_fail "$what: worm $worm did not turn (head at $ZZ_HEAD)"
 }
 
