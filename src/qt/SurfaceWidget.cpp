@@ -1,6 +1,7 @@
 #include "qt/SurfaceWidget.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -137,6 +138,10 @@ void SurfaceWidget::touched(const QRect& deviceRect)
 void SurfaceWidget::present()
 {
     const QRegion region = std::exchange(pending_, QRegion());
+    // What the window's controls changed before these cells (a button
+    // locked as the round resumes) is on the screen first, as it was when
+    // both went in one repaint.
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     if (!putOnScreen(region)) update(region);
 }
 
