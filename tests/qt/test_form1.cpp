@@ -822,6 +822,26 @@ TEST_F(SurfaceTest, ACellUnderAControlLeavesTheControlShown)
     EXPECT_EQ(QColor(InWindow(form, Client()).pixel(cell.center())), green);
 }
 
+TEST_F(SurfaceTest, AControlChangedBeforeACellIsOnTheScreenNoLaterThanTheCell)
+{
+    // A control whose colour changes, then a cell: the cell's own turn in
+    // the event loop (the posted call that puts it on the screen, and
+    // nothing else) shows the control's new colour too.
+    QLabel control(Client());
+    control.setAutoFillBackground(true);
+    control.setGeometry(2, 2, 8, 8);
+    control.show();
+    form.services().DoEvents();
+    const QColor red(200, 20, 20);
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, red);
+    control.setPalette(palette);
+    form.game().PaintHead(XOf(3), YOf(4), 1);
+    QCoreApplication::sendPostedEvents(Client(), QEvent::MetaCall);
+    const qreal r = Window()->ratio();
+    EXPECT_EQ(QColor(InWindow(form, Client()).pixel((QPointF(6, 6) * r).toPoint())), red);
+}
+
 namespace {
 
 // The tests a scale child runs again: every test of this suite, and the
