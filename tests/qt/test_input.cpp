@@ -93,7 +93,9 @@ public:
         ++waits;
         const TimePoint wake = NextRaw() ? std::min(script_[next_].at, until) : until;
         TestClock::t = std::max(TestClock::t, wake) + lateWake;
-        return NextRaw() && script_[next_].at <= TestClock::t;
+        // As a wait on the server's socket: what comes while the wake-up
+        // is late, after `until`, does not make it a wake-up by a key.
+        return NextRaw() && script_[next_].at <= until;
     }
     bool Query(TimePoint, Entrance& keys) override
     {
@@ -260,6 +262,14 @@ TEST(RoundWaits, EachPollSeesTheKeysAtItsOwnMoment)
     late.Tick();
     late.Tick();
     EXPECT_EQ(late.Seen(1), "1-100");
+    // So does one that comes after the tick's end while the wake-up is
+    // late: the wait ran out before it.
+    Round slow(100, {Press(PollMoment(100) + 30us)});
+    slow.server->lateWake = 60us;
+    slow.Tick();
+    slow.Tick();
+    EXPECT_EQ(slow.Seen(0), "");
+    EXPECT_EQ(slow.Seen(1), "1-100");
 }
 
 TEST(RoundWaits, ATickEndsOnTimeAfterOneWaitWhenNoKeyComes)

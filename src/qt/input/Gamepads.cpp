@@ -776,7 +776,7 @@ bool Gamepads::Wait(Clock::time_point until) const
         SleepUntil(until);
         return false;
     }
-    return impl_->anyQueued || WaitReadable({impl_->wakeFd}, until);
+    return impl_->anyQueued || WaitReadable({impl_->wakeFd}, until) == Woken::Readable;
 }
 
 void Gamepads::Nudge()

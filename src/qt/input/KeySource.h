@@ -39,8 +39,9 @@ public:
     // TakeMapChange.
     virtual void Drain(Clock::time_point now, Entrance& keys) = 0;
     // Waits until something comes, the file `fd` (the game controllers';
-    // -1: none) is readable, or `until` passes; true when something came.
-    // A source that cannot watch the file waits for its own alone.
+    // -1: none) is readable, or `until` passes. False only when both were
+    // watched up to `until` and nothing came: then nothing had come by
+    // `until`. A source that cannot watch the file waits for its own alone.
     virtual bool Wait(Clock::time_point until, int fd) = 0;
 
     // Asks which keys are held, waiting for the answer until `until` at

@@ -348,7 +348,10 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
                 if (now >= horizon) return now;
                 if (now >= moment && record_.NextEdgeAfter(std::max(moment, pumped_)) <= now)
                     return now;
-                source_->Wait(horizon, pads ? pads->WakeFd() : -1);
+                // Nothing came by the horizon: the keys are known up to it
+                // as they are. What comes later is stamped after it however
+                // soon it is taken in, so it waits for the next look.
+                if (!source_->Wait(horizon, pads ? pads->WakeFd() : -1)) return horizon;
                 now = clock_.now();
             }
         }

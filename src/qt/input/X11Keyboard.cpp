@@ -68,7 +68,7 @@ public:
     bool Wait(Clock::time_point until, int other) override
     {
         return XEventsQueued(display_, QueuedAlready) > 0 ||
-               WaitReadable({ConnectionNumber(display_), other}, until);
+               WaitReadable({ConnectionNumber(display_), other}, until) != Woken::RanOut;
     }
     bool Query(Clock::time_point until, Entrance& keys) override;
     bool TakeMapChange() override;
@@ -402,7 +402,7 @@ bool X11Keyboard::Query(Clock::time_point until, Entrance& keys)
             asking_ = false;
             return false;
         }
-        if (!WaitReadable({xcb_get_file_descriptor(xcb_)}, until)) return false;
+        if (WaitReadable({xcb_get_file_descriptor(xcb_)}, until) != Woken::Readable) return false;
     }
 }
 
