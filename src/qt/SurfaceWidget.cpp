@@ -184,10 +184,13 @@ bool SurfaceWidget::putOnScreen(const QRegion& region)
                     box.width(),
                     reinterpret_cast<QRgb*>(out->scanLine(at.y() + y)) + at.x() + box.left());
         };
-        // The client area's picture, and the board's over it.
+        // The client area's picture, and the board's over it (alone where
+        // it covers the cells, as a tick's cells are).
+        const bool board = board_ && board_->isVisible();
+        const QRect boardBox = board ? QRect(boardOrigin(), board_->image_.size()) : QRect();
         for (const QRect& r : region) {
-            copy(image_, QPoint(), r);
-            if (board_ && board_->isVisible()) copy(board_->image_, boardOrigin(), r);
+            if (!boardBox.contains(r)) copy(image_, QPoint(), r);
+            if (board) copy(board_->image_, boardOrigin(), r);
         }
     }
     store->endPaint();
