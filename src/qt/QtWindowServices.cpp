@@ -14,8 +14,10 @@
 #include <QScrollBar>
 #include <QTime>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "qt/Flame.h"
 #include "qt/HeldKeys.h"
@@ -325,12 +327,14 @@ void QtWindowServices::DoEvents()
         // One write of a short line: the trace must not weigh on the ticks
         // it counts, as Qt's message handler would (a tenth of a tick).
         if (lcTick().isInfoEnabled()) {
+            static constexpr std::string_view kHead = "zigzard.tick: tick ";
             char line[48];
-            const int n = std::snprintf(line, sizeof line, "zigzard.tick: tick %lld\n",
-                                        static_cast<long long>(ticks_));
+            std::copy(kHead.begin(), kHead.end(), line);
+            char* end = std::to_chars(line + kHead.size(), line + sizeof line - 1, ticks_).ptr;
+            *end++ = '\n';
             // Nowhere to trace to: the game goes on.
             [[maybe_unused]] const auto w =
-                ::write(STDERR_FILENO, line, static_cast<std::size_t>(std::max(n, 0)));
+                ::write(STDERR_FILENO, line, static_cast<std::size_t>(end - line));
         }
     }
 }
