@@ -29,11 +29,19 @@ ticks() { grep -c 'zigzard.tick: tick' "$(zz_game_log)" || true; }
 # figure's samples as the span from the first sample to the last one that
 # saw a new tick (the round running, not the box after it).
 round_span() {
-    local samples=$1 start last quiet=0 n
+    local samples=$1 start last quiet=0 n looks=0
     n=$(ticks)
     zz_click "${ZZ_JOUER[@]}"
     until [ "$(ticks)" -gt "$n" ]; do
         zz_running || zz_fail "the game ended"
+        # A box that came up after the last one was answered (the end of
+        # the game, on a busy machine) keeps "Jouer" from starting a round.
+        looks=$((looks + 1))
+        [ "$looks" -lt 1500 ] || zz_fail "no round began in 30 s after \"Jouer\""
+        if [ $((looks % 50)) = 0 ] && [ -n "$(zz_boxes)" ]; then
+            zz_answer_all
+            zz_click "${ZZ_JOUER[@]}"
+        fi
         sleep 0.02
     done
     sleep 0.3  # the round is under way
