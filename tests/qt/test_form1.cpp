@@ -777,27 +777,41 @@ QImage InWindow(QWidget& form, QWidget* client)
 
 TEST_F(SurfaceTest, ACellChangeReachesTheWindowAtTheNextPumpThatCellAlone)
 {
-    form.services().DoEvents();
-    const QImage before = InWindow(form, Client());
-    form.game().PaintHead(XOf(3), YOf(4), 1);
-    EXPECT_EQ(InWindow(form, Client()), before) << "shown before the pump";
-    form.services().DoEvents();
-    const QImage after = InWindow(form, Client());
-    ASSERT_EQ(after.size(), before.size());
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        QRect box;  // where it lies in the client area, in device pixels
+    };
+    const Case kCases[] = {
+        {"a cell of the board", [&] { form.game().PaintHead(XOf(3), YOf(4), 1); },
+         OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20)},
+        {"a box of the window beside the board",
+         [&] { form.services().FillBox(Surface::Form1, 0, 0, 8, 8, kBlack); },
+         Window()->deviceBox(0, 0, 8, 8)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        form.services().DoEvents();
+        const QImage before = InWindow(form, Client());
+        c.draw();
+        EXPECT_EQ(InWindow(form, Client()), before) << "shown before the pump";
+        form.services().DoEvents();
+        const QImage after = InWindow(form, Client());
+        ASSERT_EQ(after.size(), before.size());
 
-    QRect changed;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
-    const QRect cell = OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20);
-    // A scaled window may round the cell's edges a pixel out.
-    EXPECT_TRUE(cell.adjusted(-2, -2, 2, 2).contains(changed))
-        << "changed " << changed.x() << "," << changed.y() << " " << changed.width() << "x"
-        << changed.height() << ", the cell " << cell.x() << "," << cell.y() << " " << cell.width()
-        << "x" << cell.height();
-    // And it shows what the surface holds there.
-    EXPECT_EQ(after.pixel(cell.center()), Shown().pixel(cell.center()));
-    EXPECT_NE(after.pixel(cell.center()), before.pixel(cell.center()));
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        // A scaled window may round the box's edges a pixel out.
+        EXPECT_TRUE(c.box.adjusted(-2, -2, 2, 2).contains(changed))
+            << "changed " << changed.x() << "," << changed.y() << " " << changed.width() << "x"
+            << changed.height() << ", the box " << c.box.x() << "," << c.box.y() << " "
+            << c.box.width() << "x" << c.box.height();
+        // And it shows what the surface holds there.
+        EXPECT_EQ(after.pixel(c.box.center()), Shown().pixel(c.box.center()));
+        EXPECT_NE(after.pixel(c.box.center()), before.pixel(c.box.center()));
+    }
 }
 
 TEST_F(SurfaceTest, ACellUnderAControlLeavesTheControlShown)
