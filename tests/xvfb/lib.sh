@@ -4,9 +4,10 @@
 # the screen, cell by cell (grabber.cpp, which reads as cells.py does, in a
 # few milliseconds a look), and failures that explain themselves.
 #
-# The game logs its ticks (zigzard.tick): a look knows the ticks it fell
-# between, and a negative verdict watches for a number of the game's own
-# ticks, not for a fixed time.
+# The game logs its ticks (zigzard.tick: "tick N at S s" once the moves of
+# tick N are on their way to the screen): a look knows the ticks whose
+# moves it fell between, and a negative verdict watches for a number of the
+# game's own ticks, not for a fixed time.
 #
 # A test script starts with
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
