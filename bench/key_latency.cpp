@@ -8,7 +8,7 @@
 // The board is a grid of cells named by their centres in the window:
 //   key_latency --window ID --grid COLS ROWS X0 Y0 PITCHX PITCHY
 //       [--presses N] [--seed S] [--start-key up|down|left|right]
-//       [--end-phase MS]
+//       [--end-phase MS] [--every MS]
 // The player's cells are the blue ones (blue well above red and green), a
 // free cell is light all over; anything else is in the way. The head is the
 // newest blue cell: worms and snakes both grow at the head.
@@ -16,6 +16,7 @@
 // --start-key presses that key first (a game that waits for a direction key
 // to start its round). --end-phase MS presses in the last MS milliseconds
 // of the tick instead of at any moment of it: where a key misses its tick.
+// --every MS looks that often (1 ms unless told).
 //
 // Lines on stdout:
 //   tick MS                      the time between two moves seen
@@ -23,10 +24,14 @@
 //                                seen, its turn seen TURN ms after the key,
 //                                at the MOVE-th move shown after the key;
 //                                the first of those came TOEND ms after it
+//                                (halfway between the last look without it
+//                                and the first with it)
 //   noturn PHASE TOEND           a key whose turn did not show in 4 moves
 //   lost PHASE                   a key pressed as the round ended
 //   end WHY                      the last line: the round is over (no move
 //                                for a while), or enough keys were pressed
+//   nohead WHY                   the only line when no head came up: the
+//                                round was over before the probe began
 // Anything it cannot do is one line on stderr and status 1.
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -217,6 +222,7 @@ struct Options {
     unsigned seed = 1;
     int startKey = -1;
     double endPhase = 0;
+    double every = 1;
 };
 
 Options Parse(int argc, char** argv)
@@ -254,6 +260,9 @@ Options Parse(int argc, char** argv)
         } else if (a == "--end-phase") {
             need(i, 1);
             o.endPhase = std::atof(argv[++i]);
+        } else if (a == "--every") {
+            need(i, 1);
+            o.every = std::max(0.05, std::atof(argv[++i]));
         } else {
             Die("unknown option " + a);
         }
@@ -281,7 +290,7 @@ public:
             }
             if (pressAt_ && now >= *pressAt_) Press();
             Sample();
-            double next = now + 1.0;
+            double next = now + o_.every;
             if (pressAt_) next = std::min(next, *pressAt_);
             SleepUntilMs(next);
         }
@@ -319,7 +328,8 @@ private:
                     }
                 }
         }
-        Die("no head found: no blue cell came up on the board in 5 s");
+        std::printf("nohead no blue cell came up on the board in 5 s\n");
+        std::exit(0);
     }
 
     // The cells around the head as they look now, kept to tell a move.
@@ -330,6 +340,7 @@ private:
         c1_ = std::min(hc_ + 1, o_.grid.cols - 1);
         r1_ = std::min(hr_ + 1, o_.grid.rows - 1);
         around_ = screen_.Read(c0_, r0_, c1_, r1_, false);
+        lastLook_ = NowMs();
     }
     Cell Around(const std::vector<Cell>& cells, int c, int r) const
     {
@@ -348,10 +359,12 @@ private:
                 moved = d;
         }
         around_ = now;
+        const double before = lastLook_;
+        lastLook_ = seen;
         if (moved < 0) return;
         hc_ += kDx[moved];
         hr_ += kDy[moved];
-        OnMove(moved, seen);
+        OnMove(moved, seen, (before + seen) / 2);
         TakeAround();
     }
 
@@ -363,8 +376,10 @@ private:
         return t[t.size() / 2];
     }
 
-    void OnMove(int dir, double seen)
+    void OnMove(int dir, double seen, double came)
     {
+        if (std::getenv("ZZ_TRACE"))
+            std::printf("move %.2f %.2f %d (%d %d)\n", came, seen, dir, hc_, hr_);
         ++moves_;
         if (moves_ >= 2) {
             std::printf("tick %.2f\n", seen - lastMove_);
@@ -375,7 +390,7 @@ private:
         dir_ = dir;
         if (pressed_) {
             ++after_;
-            if (after_ == 1) firstAfter_ = seen;
+            if (after_ == 1) firstAfter_ = std::max(came, (pressedAt_ + seen) / 2);
             if (dir == key_) {
                 std::printf("press %.2f %.2f %d %.2f\n", phase_, seen - pressedAt_, after_,
                             firstAfter_ - pressedAt_);
@@ -465,6 +480,7 @@ private:
     void Press()
     {
         pressedAt_ = screen_.Tap(key_);
+        if (std::getenv("ZZ_TRACE")) std::printf("key %.2f %d\n", pressedAt_, key_);
         phase_ = pressedAt_ - lastMove_;
         pressed_ = true;
         after_ = 0;
@@ -477,7 +493,7 @@ private:
     std::vector<Cell> board_, around_;
     int hc_ = 0, hr_ = 0, c0_ = 0, r0_ = 0, c1_ = 0, r1_ = 0;
     int dir_ = 0, moves_ = 0, done_ = 0;
-    double lastMove_ = 0;
+    double lastMove_ = 0, lastLook_ = 0;
     std::deque<double> ticks_;
     std::optional<double> pressAt_;
     bool pressed_ = false;

@@ -28,7 +28,8 @@
 #
 # Usage: bench/run_key_latency.sh [build-dir] [presses]
 #   presses: keys pressed in each configuration (40).
-#   ZZ_END_PHASE=ms presses every key in the last ms of the tick (the edge).
+#   ZZ_END_PHASE=ms presses every key in the last ms of the tick (the edge),
+#   and looks every 0.2 ms.
 #   ZZ_SEED=n seeds the probe's choices (a new seed each run otherwise).
 build=${1:-build}
 presses=${2:-40}
@@ -59,16 +60,25 @@ results=$ZZ_TMP/results
 
 # The probe on one round: appends its lines to the results; `rounds`
 # counts them for the seed.
-rounds=0
+rounds=0 noheads=0
 probe_round() {
     local window=$1 out=$ZZ_TMP/probe.out left
     shift
     left=$((presses - $(keys_done)))
     rounds=$((rounds + 1))
     "$probe" --window "$window" --presses "$left" --seed $((ZZ_SEED + rounds)) \
-        ${ZZ_END_PHASE:+--end-phase "$ZZ_END_PHASE"} "$@" >"$out" 2>"$ZZ_TMP/probe.err" ||
+        ${ZZ_END_PHASE:+--end-phase "$ZZ_END_PHASE" --every 0.2} "$@" >"$out" 2>"$ZZ_TMP/probe.err" ||
         zz_fail "the probe failed: $(cat "$ZZ_TMP/probe.err")"
     cat "$out" >>"$results"
+    [ -z "${ZZ_RAW:-}" ] || { echo "round $one $rounds" && cat "$out"; } >>"$ZZ_RAW"
+    # A worm that starts facing an edge can be over before the probe looks;
+    # three such rounds in a row are no chance.
+    if grep -q '^nohead' "$out"; then
+        noheads=$((noheads + 1))
+        [ "$noheads" -lt 3 ] || zz_fail "no head found in three rounds in a row: $(cat "$out")"
+    else
+        noheads=0
+    fi
 }
 keys_done() { grep -c -e '^press ' -e '^noturn ' "$results" || true; }
 
@@ -83,15 +93,14 @@ report() {
         $1 == "tick" { t[++nt] = $2 }
         $1 == "press" {
             turn[++np] = $3; sum[np] = $3 + $2; move[np] = $4; toend[np] = $5
-            at[$4]++; if (first == "" || $4 < first) first = $4
+            at[$4]++; if (usual == "" || $4 < usual) usual = $4
         }
         $1 == "noturn" { never++ }
         $1 == "lost" { lost++ }
         END {
             if (np == 0 || nt == 0) { print label ": no key turned the worm: no figure"; exit 1 }
             sorted(t, nt); tick = median(t, nt)
-            # The move a key in time shows at is the one most keys show at.
-            usual = first; for (m in at) if (at[m] > at[usual]) usual = m
+            # A key in time shows at the earliest move any key showed at.
             for (i = 1; i <= np; i++) {
                 if (move[i] == usual && (made == "" || toend[i] < made)) made = toend[i]
                 if (move[i] > usual && (missed == "" || toend[i] > missed)) missed = toend[i]
@@ -102,10 +111,10 @@ report() {
                 turn[1], median(turn, np), rank(turn, np, 0.9), turn[np],
                 turn[1] / tick, median(turn, np) / tick, rank(turn, np, 0.9) / tick, turn[np] / tick
             printf "  key to turn + phase, median: %.2f ticks\n", median(sum, np) / tick
-            printf "  the turn at the first move after the key: %d of %d", at[1], np + never
-            printf " (second %d, third %d, later %d, not in 4 moves %d)\n", at[2], at[3], np - at[1] - at[2] - at[3], never
-            printf "  the edge: a key made its tick down to %s ms before the move shown, missed it at %s\n",
-                made == "" ? "-" : sprintf("%.1f", made), missed == "" ? "none" : sprintf("%.1f ms", missed)
+            printf "  the turn at the first move after the key: %d of %d (%.0f %%;", at[1], np + never, at[1] * 100 / (np + never)
+            printf " second %d, third %d, later %d, not in 4 moves %d)\n", at[2], at[3], np - at[1] - at[2] - at[3], never
+            printf "  the tick'"'"'s edge: the key nearest the next move that made its tick came %s before it; the farthest that missed, %s\n",
+                made == "" ? "-" : sprintf("%.1f ms", made), missed == "" ? "none" : sprintf("%.1f ms", missed)
             if (lost) printf "  (%d keys left out: pressed as a round ended)\n", lost
         }' "$results" || zz_fail "no figure for $1"
 }
