@@ -27,7 +27,8 @@
 //                                (halfway between the last look without it
 //                                and the first with it)
 //   noturn PHASE TOEND           a key whose turn did not show in 4 moves
-//   lost PHASE                   a key pressed as the round ended
+//   lost PHASE | lost press ...  a key pressed as the round ended (a turn
+//                                counts once the head has moved on)
 //   end WHY                      the last line: the round is over (no move
 //                                for a while), or enough keys were pressed
 //   nohead WHY                   the only line when no head came up: the
@@ -284,8 +285,7 @@ public:
             const double now = NowMs();
             const double quiet = std::max(1500.0, 8 * Tick());
             if (now - lastMove_ > quiet) {
-                if (pressed_) std::printf("lost %.2f\n", phase_);
-                std::printf("end no move for %.0f ms\n", now - lastMove_);
+                Finish("no move for " + std::to_string(std::lround(now - lastMove_)) + " ms");
                 return 0;
             }
             if (pressAt_ && now >= *pressAt_) Press();
@@ -299,6 +299,13 @@ public:
     }
 
 private:
+    void Finish(const std::string& why)
+    {
+        if (!confirm_.empty()) std::printf("lost %s\n", confirm_.c_str());
+        if (pressed_) std::printf("lost %.2f\n", phase_);
+        std::printf("end %s\n", why.c_str());
+    }
+
     Cell At(int c, int r) const
     {
         if (!o_.grid.Inside(c, r)) return Cell::kOther;
@@ -364,7 +371,10 @@ private:
         if (moved < 0) return;
         hc_ += kDx[moved];
         hr_ += kDy[moved];
-        OnMove(moved, seen, (before + seen) / 2);
+        if (!OnMove(moved, seen, (before + seen) / 2)) {
+            Finish("a move too soon after the last");
+            std::exit(0);
+        }
         TakeAround();
     }
 
@@ -376,11 +386,22 @@ private:
         return t[t.size() / 2];
     }
 
-    void OnMove(int dir, double seen, double came)
+    // Returns false when what looked like a move cannot be one: a head
+    // that comes far sooner than a tick after the last is a box opening
+    // over the board at the end of the round.
+    bool OnMove(int dir, double seen, double came)
     {
         if (std::getenv("ZZ_TRACE"))
             std::printf("move %.2f %.2f %d (%d %d)\n", came, seen, dir, hc_, hr_);
+        if (moves_ >= 3 && seen - lastMove_ < Tick() / 3) return false;
         ++moves_;
+        // A turn counts once the head has gone on after it: the last "move"
+        // of a round may be a box.
+        if (!confirm_.empty()) {
+            std::printf("%s\n", confirm_.c_str());
+            confirm_.clear();
+            ++done_;
+        }
         if (moves_ >= 2) {
             std::printf("tick %.2f\n", seen - lastMove_);
             ticks_.push_back(seen - lastMove_);
@@ -392,22 +413,23 @@ private:
             ++after_;
             if (after_ == 1) firstAfter_ = std::max(came, (pressedAt_ + seen) / 2);
             if (dir == key_) {
-                std::printf("press %.2f %.2f %d %.2f\n", phase_, seen - pressedAt_, after_,
-                            firstAfter_ - pressedAt_);
-                ++done_;
+                char line[120];
+                std::snprintf(line, sizeof line, "press %.2f %.2f %d %.2f", phase_,
+                              seen - pressedAt_, after_, firstAfter_ - pressedAt_);
+                confirm_ = line;
                 pressed_ = false;
             } else if (after_ >= 4) {
                 std::printf("noturn %.2f %.2f\n", phase_, firstAfter_ - pressedAt_);
                 ++done_;
                 pressed_ = false;
             }
-            if (pressed_) return;
+            if (pressed_) return true;
         }
         pressAt_.reset();
         // Three moves before the first key: the way the head goes, and the
         // tick's length.
-        if (moves_ < 3) return;
-        Plan(seen);
+        if (moves_ >= 3 && done_ + !confirm_.empty() < o_.presses) Plan(seen);
+        return true;
     }
 
     // Free cells reachable from (c, r), with two more cells taken.
@@ -499,6 +521,7 @@ private:
     bool pressed_ = false;
     int key_ = 0, after_ = 0;
     double pressedAt_ = 0, phase_ = 0, firstAfter_ = 0;
+    std::string confirm_;  // a turn seen, waiting for the move after it
 };
 
 }  // namespace
