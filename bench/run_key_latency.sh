@@ -21,16 +21,22 @@
 #
 # The edge: a key is read by the tick's polls, which end when the tick
 # does, so a key right before the next move may miss it. Measured with
-# ZZ_END_PHASE=3 (every key in the last 3 ms of the tick), at the start
-# speed: a key 0.4 ms before the move shown still made its tick, the
-# nearest miss was 0.2 ms before it; KSnakeDuel, whose keys are events
-# read at its timer: made at 0.5 ms, missed at 0.1 ms.
+# ZZ_END_PHASE=3 and 10 (every key in the last 3 or 10 ms of the tick) on
+# the landed game, on a loaded 2-core machine: the nearest key to the next
+# move shown that still made its tick came 0.4 ms before it at the start
+# speed and 0.5 ms at "lent"; a third of the keys in the last 3 ms missed,
+# some up to 4 to 8 ms before the move, as the move reaches the screen a
+# moment after the polls end (longer on a busy machine). KSnakeDuel reads
+# its keys as events and moves at its timer: its nearest key in time came
+# 2.2 ms before its move showed, and 38 of 40 keys in its last 3 ms missed.
 #
 # Usage: bench/run_key_latency.sh [build-dir] [presses]
 #   presses: keys pressed in each configuration (40).
 #   ZZ_END_PHASE=ms presses every key in the last ms of the tick (the edge),
 #   and looks every 0.2 ms.
 #   ZZ_SEED=n seeds the probe's choices (a new seed each run otherwise).
+#   ZZ_RAW=file keeps the probe's lines of every round there; with
+#   ZZ_TRACE=1 they tell every move and key too.
 build=${1:-build}
 presses=${2:-40}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
