@@ -8,15 +8,24 @@
 # speed. Then the start speed again with one and with two game controllers
 # connected (virtual ones the game attaches to SDL itself:
 # ZIGZARD_VIRTUAL_PADS).
-# Usage: bench/run_round_cpu.sh [build-dir] [max seconds a round]
+# Usage: bench/run_round_cpu.sh [build-dir...] [max seconds a round]
+#   Several builds (an older one beside the newer) take turns figure by
+#   figure on the same X server, so that both meet the same machine.
 #   ZZ_ROUNDS=n plays n rounds for each figure (3).
 #   ZIGZARD_KEYS=keymap measures the keymap queries instead of raw events.
 #   ZZ_PADS="1 2" chooses the numbers of controllers ("": none).
-build=${1:-build}
-most=${2:-8}
+builds=()
+most=8
+for arg in "$@"; do
+    if [[ $arg =~ ^[0-9]+$ ]]; then most=$arg; else builds+=("${arg%/}"); fi
+done
+[ "${#builds[@]}" -gt 0 ] || builds=(build)
+for b in "${builds[@]}"; do
+    [ -x "$b/zigzard2" ] || { echo "FAIL: no $b/zigzard2: build it first" >&2; exit 1; }
+done
 ZZ_SCREEN=1024x768x24
 # shellcheck source=../tests/xvfb/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb/lib.sh" "$build/zigzard2" "$build"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb/lib.sh" "${builds[0]}/zigzard2" "${builds[0]}"
 
 # CPU time in nanoseconds, every thread of the process (the scheduler's own
 # count: clock ticks of 10 ms are too coarse for a round of a few seconds).
@@ -76,23 +85,33 @@ measure() {
         }' "$samples" || zz_fail "no figure for $label"
 }
 
+# A game of the build given, from its start, "2 joueurs".
+start() {
+    [ -z "$ZZ_GAME_PID" ] || zz_stop "$ZZ_GAME_PID"
+    ZZ_GAME_PID=
+    ZZ_GAME=$(realpath -m "$1/zigzard2") zz_start_game
+    zz_click "${ZZ_OPTION2[@]}"
+}
+
 zz_start_display
 export QT_LOGGING_RULES=zigzard.tick=true
-zz_start_game
-zz_click "${ZZ_OPTION2[@]}"
-measure "speed 10000"
-# The speed bar waits for the end of the game: "Nouvelle Partie" first.
-zz_menu alt+p Return
-zz_slowest
-measure "speed 30000"
+for b in "${builds[@]}"; do
+    start "$b"
+    measure "$b: speed 10000"
+done
+for b in "${builds[@]}"; do
+    start "$b"
+    zz_slowest
+    measure "$b: speed 30000"
+done
 
 for pads in ${ZZ_PADS-1 2}; do
-    zz_stop "$ZZ_GAME_PID"
-    ZZ_GAME_PID=
-    export ZIGZARD_VIRTUAL_PADS=$pads
-    QT_LOGGING_RULES="zigzard.tick=true;zigzard.platform=true" zz_start_game
-    [ "$(grep -c 'steers the' "$(zz_game_log)")" -eq "$pads" ] ||
-        zz_fail "not $pads controllers steering: $(grep controller "$(zz_game_log)")"
-    zz_click "${ZZ_OPTION2[@]}"
-    measure "speed 10000, $pads controller(s)"
+    for b in "${builds[@]}"; do
+        export ZIGZARD_VIRTUAL_PADS=$pads
+        QT_LOGGING_RULES="zigzard.tick=true;zigzard.platform=true" start "$b"
+        [ "$(grep -c 'steers the' "$(zz_game_log)")" -eq "$pads" ] ||
+            zz_fail "not $pads controllers steering: $(grep controller "$(zz_game_log)")"
+        measure "$b: speed 10000, $pads controller(s)"
+        unset ZIGZARD_VIRTUAL_PADS
+    done
 done

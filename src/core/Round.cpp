@@ -14,7 +14,8 @@
 //      (or Return/Space on the focused button) landing there do nothing.
 //    - PlayRound: exactly once per tick, at the end of the tick (after the
 //      timed modes and the counters). Nowhere else: the keyboard polls only
-//      read keys (EndPoll paces, it does not pump), and the round-over and
+//      read keys (EndPoll paces, it does not pump), the board's cells sent
+//      after the moves (ShowBoard) handle no event, and the round-over and
 //      pause exits leave before the pump.
 //    - Every message box (EndRound's results, the leaving dialog) runs a
 //      nested event loop of its own; the round stands still meanwhile, and
@@ -302,6 +303,11 @@ void Game::PlayRound()
                 break;
             }
         }
+
+        // The moves are on the screen before the polls: a key read in this
+        // tick turns a worm at the next moves, and the player sees that
+        // turn as soon as it is made, not a tick later.
+        ws.ShowBoard();
 
         for (int f = 1; f <= s.WormCount; ++f) {
             if (!s.Alive[f]) continue;

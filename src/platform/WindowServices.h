@@ -80,6 +80,11 @@ public:
 
     // Handles every pending event of the game's windows, then returns.
     virtual void DoEvents() = 0;
+    // What was drawn on the board since it last reached the screen goes
+    // there now, without handling any event: no handler, timer or other
+    // control runs or paints. A tick calls it once its worms have moved, so
+    // that the player sees the moves at once, not a tick later at the pump.
+    virtual void ShowBoard() {}
 
     // Time of day in 1/10 000 s. Never wraps at midnight: readings taken
     // after midnight keep counting up, so differences stay right.

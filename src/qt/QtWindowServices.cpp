@@ -117,6 +117,7 @@ void QtWindowServices::SetCaption(Ctl c, const std::string& text)
     // costs the tick no lookup and no layout, and a counter the player has
     // not asked to see gets its caption when it shows.
     if (text == h.caption && h.shown) return;
+    controlsChanged_ = true;
     h.caption = text;
     h.shown = false;
     if (auto* label = qobject_cast<QLabel*>(h.widget); label && label->isHidden()) return;
@@ -141,6 +142,7 @@ std::string QtWindowServices::Caption(Ctl c) const { return At(c).caption; }
 
 void QtWindowServices::SetEnabled(Ctl c, bool on)
 {
+    controlsChanged_ = true;
     const Handle& h = At(c);
     if (h.action)
         h.action->setEnabled(on);
@@ -157,6 +159,7 @@ bool QtWindowServices::Enabled(Ctl c) const
 
 void QtWindowServices::SetVisible(Ctl c, bool on)
 {
+    controlsChanged_ = true;
     Handle& h = At(c);
     if (h.action) {
         h.action->setVisible(on);
@@ -176,6 +179,7 @@ bool QtWindowServices::Visible(Ctl c) const
 
 void QtWindowServices::SetChecked(Ctl c, bool on)
 {
+    controlsChanged_ = true;
     Handle& h = At(c);
     h.checked = on;
     RestoreCheckMark(c);
@@ -212,6 +216,7 @@ int QtWindowServices::Value(Ctl c) const
 
 void QtWindowServices::SetValue(Ctl c, int value)
 {
+    controlsChanged_ = true;
     QWidget* w = At(c).widget;
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
         box->setCheckState(value == 1   ? Qt::Checked
@@ -229,6 +234,7 @@ void QtWindowServices::SetValue(Ctl c, int value)
 
 void QtWindowServices::SetFocus(Ctl c)
 {
+    controlsChanged_ = true;
     if (QWidget* w = At(c).widget) w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -312,31 +318,57 @@ void QtWindowServices::EndProgram()
     _exit(0);
 }
 
+void QtWindowServices::ShowBoard()
+{
+    ++ticks_;
+    traceDue_ = true;
+    // A control changed before the moves (a button locked as the round
+    // starts or resumes) is painted at the pump with the other widgets: the
+    // cells wait for it there, so the screen never shows a round's cells
+    // ahead of its controls.
+    if (controlsChanged_) return;
+    if (SurfaceWidget* client = SurfaceOf(Surface::Form1)) client->showBoard();
+    TraceTick();
+}
+
+void QtWindowServices::TraceTick()
+{
+    if (!std::exchange(traceDue_, false) || !lcTick().isInfoEnabled()) return;
+    // "tick N at S.UUUUUU s": the moves of the round's tick N are on their
+    // way to the screen, at that moment of the steady clock (CLOCK_MONOTONIC).
+    // One write of a short line: the trace must not weigh on the ticks it
+    // counts, as Qt's message handler would (a tenth of a tick).
+    using namespace std::chrono;
+    const auto us = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    static constexpr std::string_view kHead = "zigzard.tick: tick ";
+    // Each field within a bound of its own: 20 digits at the most each.
+    char line[96];
+    char* end = std::copy(kHead.begin(), kHead.end(), line);
+    end = std::to_chars(end, line + 40, ticks_).ptr;
+    end = std::copy_n(" at ", 4, end);
+    end = std::to_chars(end, line + 64, us / 1000000).ptr;
+    *end++ = '.';
+    for (long long unit = 100000, rest = us % 1000000; unit > 0; unit /= 10)
+        *end++ = static_cast<char>('0' + rest / unit % 10);
+    end = std::copy_n(" s\n", 3, end);
+    // Nowhere to trace to: the game goes on.
+    [[maybe_unused]] const auto w =
+        ::write(STDERR_FILENO, line, static_cast<std::size_t>(end - line));
+}
+
 void QtWindowServices::DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
+    controlsChanged_ = false;
     // The round's polls a tick are the speed bar's value, which the bar
     // cannot change while a round runs: a poll may wait up to that tick's end.
     if (auto* bar = qobject_cast<QScrollBar*>(Widget(Ctl::HScroll1)))
         pacer_.SetTickPolls(bar->value());
     keys_.AfterPump();
-    // A pump after polls ends a tick of the round (set-up pumps poll none).
-    if (pacer_.EndTick()) {
-        ++ticks_;
-        // One write of a short line: the trace must not weigh on the ticks
-        // it counts, as Qt's message handler would (a tenth of a tick).
-        if (lcTick().isInfoEnabled()) {
-            static constexpr std::string_view kHead = "zigzard.tick: tick ";
-            char line[48];
-            std::copy(kHead.begin(), kHead.end(), line);
-            char* end = std::to_chars(line + kHead.size(), line + sizeof line - 1, ticks_).ptr;
-            *end++ = '\n';
-            // Nowhere to trace to: the game goes on.
-            [[maybe_unused]] const auto w =
-                ::write(STDERR_FILENO, line, static_cast<std::size_t>(end - line));
-        }
-    }
+    if (pacer_.EndTick()) ++ticksEnded_;
+    // A tick whose moves waited for this pump is told now that they went.
+    TraceTick();
 }
 
 // --- clock and random numbers

@@ -53,7 +53,7 @@ public:
     KeyState& Keys() { return keys_; }
     PollPacer& Pacer() { return pacer_; }
     // Ticks of rounds ended over the whole run.
-    std::int64_t TicksEnded() const { return ticks_; }
+    std::int64_t TicksEnded() const { return ticksEnded_; }
 
     // Keeps a menu item's check mark as the game set it, after Qt flipped
     // it on a click. The mark moves only through SetChecked.
@@ -84,6 +84,7 @@ public:
     void ShowRules() override;
     [[noreturn]] void EndProgram() override;
     void DoEvents() override;
+    void ShowBoard() override;
     Ticks Clock() override;
     void Randomize() override;
     double Rnd() override;
@@ -108,13 +109,21 @@ private:
     const Handle& At(Ctl c) const { return controls_[static_cast<std::size_t>(c)]; }
 
     std::array<Handle, kCtlCount> controls_;
+    // A control was changed since the last event pump: its repaint waits
+    // for that pump, and the board's cells wait with it.
+    bool controlsChanged_ = false;
     std::array<QPointer<SurfaceWidget>, 2> surfaces_;
     std::map<int, QImage> pictures_;
     QPointer<QWidget> dialogParent_;
 
     KeyState keys_;
     PollPacer pacer_;
-    std::int64_t ticks_ = 0;  // ticks ended over the whole run, for the tick log
+    // The round's ticks whose worms moved, over the whole run, for the tick
+    // log; the latest one not yet told; the ticks that ended at their pump.
+    std::int64_t ticks_ = 0;
+    std::int64_t ticksEnded_ = 0;
+    bool traceDue_ = false;
+    void TraceTick();
 
     // The clock: time of day when the services started, carried on by a
     // steady clock so that it never jumps or wraps at midnight.

@@ -138,11 +138,64 @@ void SurfaceWidget::touched(const QRect& deviceRect)
 void SurfaceWidget::present()
 {
     const QRegion region = std::exchange(pending_, QRegion());
+    // Sent already, by showBoard.
+    if (region.isEmpty()) return;
     // What the window's controls changed before these cells (a button
     // locked as the round resumes) is on the screen first, as it was when
     // both went in one repaint.
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     if (!putOnScreen(region)) update(region);
+}
+
+void SurfaceWidget::showBoard()
+{
+    if (!board_ || !board_->isVisible() || pending_.isEmpty()) return;
+    QRegion now = pending_ & board_->geometry();
+    // Qt paints a control lying over the board, at the pump: the cells
+    // under it wait for that.
+    for (const QObject* child : children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w && w != board_ && !w->isWindow() && w->isVisible()) now -= w->geometry();
+    }
+    if (now.isEmpty()) return;
+    if (putOnScreen(now) || paintOnScreen(now)) pending_ -= now;
+}
+
+// The window's backing store for a paint of our own: none while the
+// window is not on the screen (hidden, minimised), nor where the client
+// area has a native window of its own.
+QBackingStore* SurfaceWidget::storeFor(const QRegion& inTop) const
+{
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    const QWindow* handle = top->windowHandle();
+    if (!store || !handle || !handle->isExposed() || !isVisible() || nativeParentWidget() != top)
+        return nullptr;
+    if (!QRect(QPoint(), store->size()).contains(inTop.boundingRect())) return nullptr;
+    return store;
+}
+
+// The cells painted into the window's backing store as paintEvent would
+// paint them, at any pixel ratio, and sent: the board repainted from its
+// image, without a pass through the window's other widgets.
+bool SurfaceWidget::paintOnScreen(const QRegion& region)
+{
+    const QPoint at = mapTo(window(), QPoint());
+    const QRegion inTop = region.translated(at);
+    QBackingStore* store = storeFor(inTop);
+    if (!store) return false;
+    store->beginPaint(inTop);
+    {
+        QPainter p(store->paintDevice());
+        p.setClipRegion(inTop);
+        p.translate(at);
+        p.scale(1 / ratio_, 1 / ratio_);
+        p.drawImage(QPoint(0, 0), image_);
+        p.drawImage(boardOrigin(), board_->image_);
+    }
+    store->endPaint();
+    store->flush(inTop, window()->windowHandle());
+    return true;
 }
 
 // The touched cells go straight into the window's backing store and on to
@@ -154,20 +207,17 @@ void SurfaceWidget::present()
 bool SurfaceWidget::putOnScreen(const QRegion& region)
 {
     QWidget* top = window();
-    QBackingStore* store = top->backingStore();
     QWindow* handle = top->windowHandle();
-    if (!store || !handle || !handle->isExposed() || !isVisible() || ratio_ != 1.0 ||
-        handle->devicePixelRatio() != 1.0 || nativeParentWidget() != top)
-        return false;
+    const QPoint at = mapTo(top, QPoint());
+    const QRegion inTop = region.translated(at);
+    QBackingStore* store = storeFor(inTop);
+    if (!store || ratio_ != 1.0 || handle->devicePixelRatio() != 1.0) return false;
     for (const QObject* child : children()) {
         const auto* w = qobject_cast<const QWidget*>(child);
         if (w && w != board_ && !w->isWindow() && w->isVisible() &&
             region.intersects(w->geometry()))
             return false;
     }
-    const QPoint at = mapTo(top, QPoint());
-    const QRegion inTop = region.translated(at);
-    if (!QRect(QPoint(), store->size()).contains(inTop.boundingRect())) return false;
     store->beginPaint(inTop);
     auto* device = store->paintDevice();
     auto* out = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;

@@ -2,7 +2,8 @@
 // an off-screen image in the screen's device pixels, and the window repaints
 // from that image. The touched rectangles alone go to the screen, at the
 // next pass of the event loop, copied from the image into the window's
-// backing store where that is exact (see putOnScreen), else repainted.
+// backing store where that is exact (see putOnScreen), else repainted; a
+// round's moves go at once, without that pass (showBoard).
 //
 // Two kinds: a window's client area, where a drawing unit is a logical
 // pixel, and the board, a child of the client area with a flat border, whose
@@ -49,6 +50,12 @@ public:
     void drawPicture(const QImage& picture, int x, int y);
     void clear();
 
+    // A client area's touched board cells go to the screen now, from the
+    // board's image, without waiting for the event loop and without
+    // repainting any other widget; what cannot go (the window not on the
+    // screen, a control over a cell) waits for the next pass as before.
+    void showBoard();
+
     // The retained drawing in device pixels (the board's with its border),
     // and where a box of units lies in it; for tests.
     const QImage& image() const { return image_; }
@@ -74,6 +81,8 @@ private:
     void touched(const QRect& deviceRect);
     void present();
     bool putOnScreen(const QRegion& region);
+    bool paintOnScreen(const QRegion& region);
+    QBackingStore* storeFor(const QRegion& inTop) const;
 
     QSize size_;
     int border_;

@@ -856,6 +856,67 @@ TEST_F(SurfaceTest, AControlChangedBeforeACellIsOnTheScreenNoLaterThanTheCell)
     EXPECT_EQ(QColor(InWindow(form, Client()).pixel((QPointF(6, 6) * r).toPoint())), red);
 }
 
+// A round's moves go to the window as soon as they are made, before the
+// polls, with no event handled: the cells alone, painted as the window's
+// own repaint would paint them, and no other widget. A control the game
+// changed since the last pump is painted first, at that pump: the cells
+// wait for it.
+TEST_F(SurfaceTest, ShowBoardPutsTheMovesInTheWindowAtOnceAndNothingElse)
+{
+    const QRect cell = OnScreen(XOf(3), YOf(4), XOf(3) + 20, YOf(4) + 20);
+    const qreal r = Window()->ratio();
+    const QPoint labelAt = (QPointF(6, 6) * r).toPoint();
+    QLabel control(Client());
+    control.setAutoFillBackground(true);
+    control.setGeometry(2, 2, 8, 8);
+    control.show();
+    const QColor red(200, 20, 20);
+    QtWindowServices& ws = form.services();
+
+    struct Case {
+        const char* name;
+        bool changedByTheGame;  // through the services, before the moves
+    };
+    for (const Case& c : {Case{"a control Qt repaints later", false},
+                          Case{"a control the game changed before the moves", true}}) {
+        SCOPED_TRACE(c.name);
+        ws.DoEvents();
+        const QImage before = InWindow(form, Client());
+        QPalette palette = control.palette();
+        palette.setColor(QPalette::Window, c.changedByTheGame ? Qt::blue : red);
+        control.setPalette(palette);
+        if (c.changedByTheGame) ws.SetCaption(Ctl::Label3, "7");
+        form.game().PaintHead(XOf(3), YOf(4), c.changedByTheGame ? 2 : 1);
+        ws.ShowBoard();
+        const QImage now = InWindow(form, Client());
+        ASSERT_EQ(now.size(), before.size());
+
+        if (c.changedByTheGame) {
+            EXPECT_EQ(now, before) << "the cells went ahead of the control";
+            ws.DoEvents();
+            EXPECT_EQ(QColor(InWindow(form, Client()).pixel(labelAt)), QColor(Qt::blue));
+            EXPECT_NE(InWindow(form, Client()).pixel(cell.center()), before.pixel(cell.center()));
+            continue;
+        }
+        QRect changed;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(cell.adjusted(-2, -2, 2, 2).contains(changed))
+            << "changed " << changed.x() << "," << changed.y() << " " << changed.width() << "x"
+            << changed.height();
+        EXPECT_NE(now.pixel(cell.center()), before.pixel(cell.center())) << "the cell is not there";
+        EXPECT_EQ(QColor(now.pixel(labelAt)), QColor(before.pixel(labelAt)))
+            << "another widget was painted";
+        // Pixel for pixel what the window's own repaint shows there.
+        Client()->repaint();
+        const QImage repainted = InWindow(form, Client());
+        const QRect around = cell.adjusted(-2, -2, 2, 2) & now.rect();
+        EXPECT_EQ(now.copy(around), repainted.copy(around));
+        EXPECT_EQ(QColor(repainted.pixel(labelAt)), red);
+    }
+}
+
 namespace {
 
 // The tests a scale child runs again: every test of this suite, and the

@@ -129,8 +129,15 @@ void FakeServices::EndProgram()
     throw ProgramEnded{};
 }
 
+void FakeServices::ShowBoard()
+{
+    ++boardShows;
+    if (recordShown) shown = ScreenText();
+}
+
 void FakeServices::DoEvents()
 {
+    if (recordShown) shown = ScreenText();
     ++doEvents;
     if (pumpLimit > 0 && doEvents > pumpLimit)
         throw RoundRanOn("still pumping events after " + std::to_string(pumpLimit) +

@@ -77,6 +77,7 @@ public:
     void ShowRules() override { ++rulesShown; }
     [[noreturn]] void EndProgram() override;
     void DoEvents() override;
+    void ShowBoard() override;
     Ticks Clock() override { return now; }
     void Randomize() override { ++randomized; }
     double Rnd() override;
@@ -108,6 +109,11 @@ public:
     bool ended = false;
     int randomized = 0;
     int doEvents = 0;
+    int boardShows = 0;  // ShowBoard calls
+    // With recordShown, the board as the player sees it: ScreenText() as it
+    // was at the last ShowBoard or event pump.
+    bool recordShown = false;
+    std::string shown;
     long pumpLimit = 0;    // event pumps allowed in all, 0 for no limit
     long randomLimit = 0;  // random numbers allowed in all, 0 for no limit
     long randomsDrawn = 0;

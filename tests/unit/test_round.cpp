@@ -322,6 +322,49 @@ TEST_F(RoundTest, TimedModesComeDueOnTheirPeriods)
     EXPECT_EQ(fake.LookAt(1, 20), Look::Flame);
 }
 
+// The player sees each tick's moves before its polls: heads that advance,
+// tails that retract, a worm that dies, the swaps, walls and flames of the
+// timed modes drawn the tick before. No poll may read the keys while the
+// screen still shows a move the worms have made.
+TEST_F(RoundTest, EveryPollFindsTheTicksMovesOnTheScreen)
+{
+    game.s.OnePlayer = false;
+    game.s.InversionOn = true;
+    game.s.InversionPeriod = 3;
+    game.s.WallsOn = true;
+    game.s.WallsPeriod = 4;
+    game.s.FireOn = true;
+    game.s.FirePeriod = 2;
+    fake.clockStepPerPoll = kTicksPerSecond;  // a second a tick
+    PlaceWorm(1, {{2, 10}}, kRight);
+    // Worm 2 is stuck against the wall: it loses a cell a tick, then dies.
+    AddWall(30, 16);
+    PlaceWorm(2, {{29, 15}, {28, 15}, {27, 15}, {26, 15}, {25, 15}, {24, 15}}, kRight);
+    AddWall(29, 14);
+    AddWall(29, 16);
+    AddWall(30, 15);
+    fake.randoms = {3.5 / kCols, 9.5 / kRows};  // a flame straight ahead of worm 1
+
+    fake.recordShown = true;
+    long ticks = 0;
+    long mismatched = 0;
+    std::string first;
+    fake.onPoll = [&](FakeServices& f) {
+        ++ticks;
+        if (f.shown != f.ScreenText() && mismatched++ == 0)
+            first = "tick " + std::to_string(ticks) + ", the screen:\n" + f.shown +
+                    "\nthe board drawn:\n" + f.ScreenText();
+    };
+    game.PlayRound();
+
+    EXPECT_EQ(mismatched, 0) << first;
+    // A death ended the round, after the three modes had come: every tick
+    // polled showed its moves once.
+    EXPECT_FALSE(game.s.Alive[1] && game.s.Alive[2]);
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(fake.boardShows, ticks);
+}
+
 // The set-up of a new round: lives label, speed, terrain, start cells and
 // directions, worms beyond the level, and the controls locked.
 TEST_F(RoundTest, NewRoundSetUp)
