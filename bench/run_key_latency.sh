@@ -21,14 +21,16 @@
 #
 # The edge: a key is read by the tick's polls, which end when the tick
 # does, so a key right before the next move may miss it. Measured with
-# ZZ_END_PHASE=3 and 10 (every key in the last 3 or 10 ms of the tick) on
-# the landed game, on a loaded 2-core machine: the nearest key to the next
-# move shown that still made its tick came 0.4 ms before it at the start
-# speed and 0.5 ms at "lent"; a third of the keys in the last 3 ms missed,
-# some up to 4 to 8 ms before the move, as the move reaches the screen a
-# moment after the polls end (longer on a busy machine). KSnakeDuel reads
-# its keys as events and moves at its timer: its nearest key in time came
-# 2.2 ms before its move showed, and 38 of 40 keys in its last 3 ms missed.
+# ZZ_END_PHASE=3 and 10 (every key in the last 3 or 10 ms of the tick) on a
+# loaded 2-core machine: the nearest key to the next move shown that still
+# made its tick came 0.5 to 0.9 ms before it, at both speeds (0.4 to 1.2 ms
+# before the board was shown as soon as the moves are made); about a third
+# of the keys in the last 3 ms missed, some up to 4 to 9 ms before the
+# move: the tick's event pump and its moves come between the end of the
+# polls and the move on the screen, and take longer on a busy machine.
+# KSnakeDuel reads its keys as events and moves at its timer: its nearest
+# key in time came 2.0 to 2.9 ms before its move showed, and 32 to 38 of 40
+# keys in its last 3 ms missed.
 #
 # Usage: bench/run_key_latency.sh [build-dir] [presses]
 #   presses: keys pressed in each configuration (40).
