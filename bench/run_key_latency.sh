@@ -75,8 +75,10 @@ probe_round() {
     left=$((presses - $(keys_done)))
     rounds=$((rounds + 1))
     "$probe" --window "$window" --presses "$left" --seed $((ZZ_SEED + rounds)) \
-        ${ZZ_END_PHASE:+--end-phase "$ZZ_END_PHASE" --every 0.2} "$@" >"$out" 2>"$ZZ_TMP/probe.err" ||
+        ${ZZ_END_PHASE:+--end-phase "$ZZ_END_PHASE" --every 0.2} "$@" >"$out" 2>"$ZZ_TMP/probe.err" || {
+        zz_running || zz_fail "the game died in a round; the probe said: $(cat "$ZZ_TMP/probe.err")"
         zz_fail "the probe failed: $(cat "$ZZ_TMP/probe.err")"
+    }
     cat "$out" >>"$results"
     [ -z "${ZZ_RAW:-}" ] || { echo "round $one $rounds" && cat "$out"; } >>"$ZZ_RAW"
     # A worm that starts facing an edge can be over before the probe looks;
