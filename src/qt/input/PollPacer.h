@@ -1,7 +1,8 @@
 // The pace of the game: every keyboard poll ends on a deadline chained in
-// slots of one length for the round (PollSlot below) from poll to poll and from tick to tick, so a
-// tick of n polls lasts n slots whatever else the tick does (moving, painting, the event pump):
-// that work is absorbed by the waits that follow it.
+// slots of one length (the round's, PollSlot below) from poll to poll and
+// from tick to tick, so a tick of n polls lasts n slots whatever else the
+// tick does (moving, painting, the event pump): that work is absorbed by
+// the waits that follow it.
 //
 // A poll reads the keys as they were at its moment, the end of the slot
 // before it (KeyRecord.h): the pacer places every poll, the first of a
