@@ -67,15 +67,33 @@ for want in "-h, --help" "-v, --version" "-platform NAME" "zigzard2(6)"; do
 done
 [ "$(env -u DISPLAY "$ZZ_GAME" --version | wc -l)" = 1 ] || zz_fail "the version is not one line"
 
-# Qt's options still reach Qt: the game starts on the platform -platform
-# names (not the default, which has no display here) and runs until
-# stopped, saying nothing.
+# -display stands for DISPLAY, which is unset here: the game goes to the
+# display it names, where nothing answers, and names it.
+silent=
+for n in $(seq 900 999); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; then
+        silent=:$n
+        break
+    fi
+done
+[ -n "$silent" ] || zz_fail "no free display number between 900 and 999"
+status=0
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$ZZ_GAME" -display "$silent" 2>&1) ||
+    status=$?
+echo "-display $silent: status $status, $err"
+[ "$status" = 1 ] || zz_fail "-display $silent: status $status, not 1: $err"
+grep -qF "zigzard2: cannot open the display \"$silent\"" <<<"$err" ||
+    zz_fail "-display $silent: the display is not named: $err"
+
+# Qt's options still reach Qt: the game starts on the platform the last
+# -platform names, as Qt takes it (not xcb, which has no display here), and
+# runs until stopped, saying nothing.
 cwd=$ZZ_TMP/qt-options
 mkdir -p "$cwd"
 status=0
 (cd "$cwd" && exec timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    XDG_CONFIG_HOME="$cwd" XDG_RUNTIME_DIR="$cwd" "$ZZ_GAME" -platform offscreen -style fusion \
-    -reverse) >"$cwd/out" 2>"$cwd/err" || status=$?
+    XDG_CONFIG_HOME="$cwd" XDG_RUNTIME_DIR="$cwd" "$ZZ_GAME" -platform xcb -platform offscreen \
+    -style fusion -reverse) >"$cwd/out" 2>"$cwd/err" || status=$?
 echo "started with Qt's options: status $status (124: still running when stopped)"
 [ "$status" = 124 ] || zz_fail "the game with -platform offscreen ended with status $status: $(cat "$cwd/err")"
 ! grep -q '^zigzard2:' "$cwd/err" || zz_fail "the game said: $(cat "$cwd/err")"
