@@ -93,8 +93,8 @@ void PrintHelp()
         "  -style NAME      the look of the controls (fusion, windows...)\n"
         "  -reverse         lay the windows out from right to left\n"
         "\n"
-        "The game speaks the desktop's language (LANGUAGE, LC_ALL, LANG) and\n"
-        "keeps the keys chosen in \"Partie\" > \"Touches…\" in\n"
+        "The game speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+        "LANG) and keeps the keys chosen in \"Partie\" > \"Touches…\" in\n"
         "$XDG_CONFIG_HOME/zigzard2/zigzard2.ini (~/.config by default).\n"
         "More in the manual page, zigzard2(6).\n",
         stdout);
