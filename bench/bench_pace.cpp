@@ -1,9 +1,11 @@
 // The pace of the game on a real display (run it under X, see run_pace.sh):
-// the real length of ticks of 500, 10 000 and 30 000 polls, each poll the
-// nine live key reads and the end of its slot, each tick closed by the event
-// pump as the round loop does; and the cost of one live key read.
-// The "off_pct" counter is how far a tick strays from polls x 10 us; its
-// median must stay within 0.5 %.
+// the real length of ticks of 500 (the speed bar's left end), 5 000, 10 000
+// (the start speed) and 30 000 ("lent") polls, each poll the nine live key
+// reads and the end of its slot, each tick closed by the event pump as the
+// round loop does; and the cost of one live key read.
+// The "off_pct" counter is how far a tick strays from its length (35 ms at
+// 500 polls, 10 us a poll from 10 000 on, on a line between); its median
+// must stay within 0.5 %.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
 #include "qt/input/KeyState.h"
+#include "qt/input/PollPacer.h"
 
 namespace zz {
 namespace {
@@ -42,7 +45,7 @@ void BM_Tick(benchmark::State& state)
     if (!LiveKeys(state)) return;
     QtWindowServices& ws = form->services();
     const long polls = state.range(0);
-    const auto target = polls * kPollSlot;
+    const auto target = TickLength(polls);
     // The round's speed bar holds its ticks' polls: a poll waits up to the
     // tick's end and no further.
     ws.SetValue(Ctl::HScroll1, static_cast<int>(polls));
@@ -66,7 +69,14 @@ void BM_Tick(benchmark::State& state)
 }
 BENCHMARK(BM_Tick)
     ->Arg(500)
-    ->Repetitions(101)
+    ->Repetitions(31)
+    ->Iterations(1)
+    ->DisplayAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tick)
+    ->Arg(5000)
+    ->Repetitions(31)
     ->Iterations(1)
     ->DisplayAggregatesOnly()
     ->UseManualTime()

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Measures the pace of the game on a real X server of its own (Xvfb) and
-# checks that the median tick of 500, 10 000 and 30 000 polls lasts 5, 100
-# and 300 ms within 0.5 %. Best run on a machine with a core to spare: the
-# polls busy-wait, and a stolen core shows as late ticks.
+# checks that the median tick lasts its length within 0.5 %: 35 ms at the
+# speed bar's left end (500 polls), 65.79 ms at 5 000 (on the line from 35
+# ms at 500 to 100 ms at 10 000), 100 ms at the start speed (10 000) and
+# 300 ms at "lent" (30 000, 10 us a poll from the start speed on). Best run
+# on a machine with a core to spare: the polls busy-wait, and a stolen core
+# shows as late ticks.
 # Usage: bench/run_pace.sh [build-dir] [extra benchmark options...]
 build=${1:-build}
 shift || true
@@ -24,15 +27,16 @@ zz_wait_game || zz_fail "the benchmark failed"
 awk -F, '
     $1 ~ /^"BM_Tick\/[0-9]+.*_median"$/ {
         split($1, part, "/"); polls = part[2] + 0
-        ms = $3 + 0; want = polls / 100
+        ms = $3 + 0
+        want = polls >= 10000 ? polls / 100 : 35 + (polls - 500) * 65 / 9500
         off = (ms / want - 1) * 100
         ok = (off <= 0.5 && off >= -0.5)
-        printf "median tick of %5d polls: %9.4f ms, target %6.1f ms, off %+.3f %%  %s\n",
+        printf "median tick of %5d polls: %9.4f ms, target %7.2f ms, off %+.3f %%  %s\n",
             polls, ms, want, off, ok ? "ok" : "OUT OF BOUNDS"
         if (!ok) bad = 1
         seen++
     }
     END {
-        if (seen != 3) { print "expected three tick medians, found " seen; exit 1 }
+        if (seen != 4) { print "expected four tick medians, found " seen; exit 1 }
         exit bad
     }' "$csv" || zz_fail "the pace is out of bounds"

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "qt/AppSetup.h"
+#include "qt/CommandLine.h"
 #include "qt/DisplayCheck.h"
 #include "qt/Language.h"
 #include "qt/PresentationWindow.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // --help and --version need no display.
+    if (const int status = zz::AnswerCommandLine(argc, argv, ZZ_VERSION); status >= 0)
+        return status;
     zz::ChoosePlatform();
     zz::ExitUnlessDisplay(argc, argv);
     QApplication app(argc, argv);

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "qt/CommandLine.h"
+
 namespace zz {
 
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
 bool connectFailed = false;
+// The X display the game opens: -display, else DISPLAY.
+QByteArray displayName;
 
 // What Qt says while it opens the display is held back until the display
 // is reached: a platform that cannot start says several lines before its
@@ -61,8 +65,7 @@ void StartupHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         return;
     }
     if (connectFailed && type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
-        const QByteArray line = "cannot open the display \"" + display +
+        const QByteArray line = "cannot open the display \"" + displayName +
                                 "\": no X server answers there. Start the game from a "
                                 "desktop session, or set DISPLAY to a running X server "
                                 "you may use.";
@@ -90,9 +93,8 @@ void StartupHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 // none is chosen.
 QByteArray ChosenPlatform(int argc, char** argv)
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0) return argv[i + 1];
-    return qgetenv("QT_QPA_PLATFORM");
+    const std::string platform = QtOptionValue(argc, argv, "platform");
+    return platform.empty() ? qgetenv("QT_QPA_PLATFORM") : QByteArray::fromStdString(platform);
 }
 
 }  // namespace
@@ -102,7 +104,9 @@ void ExitUnlessDisplay(int argc, char** argv)
     const QByteArray platform = ChosenPlatform(argc, argv);
     const bool onX11 = platform.startsWith("xcb") ||
                        (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    if (onX11 && qEnvironmentVariableIsEmpty("DISPLAY"))
+    const std::string display = QtOptionValue(argc, argv, "display");
+    displayName = display.empty() ? qgetenv("DISPLAY") : QByteArray::fromStdString(display);
+    if (onX11 && displayName.isEmpty())
         NoDisplay(
             "no display: DISPLAY is not set. Start the game from a desktop session, or "
             "set DISPLAY to a running X server (for example DISPLAY=:0).");

@@ -22,6 +22,7 @@
 #include "qt/PlatformLog.h"
 #include "qt/QtWindowServices.h"
 #include "qt/SessionEnd.h"
+#include "qt/SpeedBar.h"
 #include "qt/SurfaceWidget.h"
 
 namespace zz {
@@ -147,7 +148,7 @@ void Form1Window::BuildControls()
                 break;
             }
             case CtlKind::ScrollBar: {
-                auto* bar = new QScrollBar(Qt::Horizontal, client);
+                auto* bar = new SpeedBar(client);
                 bar->setRange(kScrollMin, kScrollMax);
                 bar->setSingleStep(kScrollSmallStep);
                 bar->setPageStep(kScrollLargeStep);

@@ -13,7 +13,7 @@
 // do: a round runs one action at most per tick, and the monkey lets it run
 // kRoundActions actions, then presses Escape until it pauses; the speed bar,
 // which its clicks and keys may move, is put back to a quick tick after
-// every action, so a tick is at most kSlowestValue polls (20 ms).
+// every action, so a tick is at most kSlowestValue polls (45 ms).
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>

@@ -210,6 +210,23 @@ TEST_F(Form1Test, TabOrderStartsAtTheButton)
     }
 }
 
+// Tab brings the speed bar the focus as it does every other control, and
+// the bar then shows a mark of it, which it loses with the focus.
+TEST_F(Form1Test, TheSpeedBarShowsAFocusMarkWhenTabReachesIt)
+{
+    QWidget* bar = W(Ctl::HScroll1);
+    const QImage before = bar->grab().toImage();
+    for (int i = 0; i < 7 && QApplication::focusWidget() != bar; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar) << "Tab never reached the speed bar";
+    const QImage focused = bar->grab().toImage();
+    QTest::keyClick(bar, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), bar);
+    const QImage after = bar->grab().toImage();
+    EXPECT_NE(focused, before) << "no focus mark on the speed bar";
+    EXPECT_EQ(after, before) << "the mark stays once the focus has gone";
+}
+
 TEST_F(Form1Test, ReturnPressesTheFocusedButtonAsSpaceDoes)
 {
     auto* button = qobject_cast<QPushButton*>(W(Ctl::Command1));

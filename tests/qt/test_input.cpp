@@ -220,8 +220,36 @@ long long Us(std::chrono::nanoseconds d)
     return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
 }
 
-// Poll k of the first tick (from 1) reads the keys at kStart + (k - 1) slots.
-TimePoint PollMoment(long k) { return kStart + (k - 1) * kPollSlot; }
+// Poll k of the first tick (from 1) of 100 polls reads the keys at
+// kStart + (k - 1) slots.
+TimePoint PollMoment(long k) { return kStart + (k - 1) * PollSlot(100); }
+
+// The speed bar's value is the polls of a tick: from the start speed on a
+// poll is 10 us; left of it the tick runs on a line down to 35 ms at the
+// left end, quicker at every value to the left, never 5 ms.
+TEST(RoundWaits, TheBarsValueSetsTheTicksLength)
+{
+    struct Case {
+        long polls;
+        long long us;  // the tick
+    };
+    const Case kCases[] = {
+        {500, 35000},     // the left end, "rapide"
+        {1000, 38421},    // 35 + 500 / 9500 x 65 ms
+        {2400, 48000},    //
+        {5000, 65790},    // 65.789 ms on the line, rounded to a nanosecond a poll
+        {9500, 96577},    // 96.579 ms on the line
+        {10000, 100000},  // the start speed
+        {20000, 200000},  //
+        {30000, 300000},  // "lent"
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.polls);
+        EXPECT_EQ(Us(TickLength(c.polls)), c.us);
+    }
+    for (long polls = kScrollMin; polls < kScrollMax; ++polls)
+        ASSERT_LT(TickLength(polls), TickLength(polls + 1)) << "at " << polls << " polls";
+}
 
 TEST(RoundWaits, EachPollSeesTheKeysAtItsOwnMoment)
 {
@@ -264,7 +292,7 @@ TEST(RoundWaits, EachPollSeesTheKeysAtItsOwnMoment)
     EXPECT_EQ(late.Seen(1), "1-100");
     // So does one that comes after the tick's end while the wake-up is
     // late: the wait ran out before it.
-    Round slow(100, {Press(PollMoment(100) + 30us)});
+    Round slow(100, {Press(PollMoment(101) + 20us)});
     slow.server->lateWake = 60us;
     slow.Tick();
     slow.Tick();
@@ -295,7 +323,7 @@ TEST(RoundWaits, ATickEndsOnTimeAfterOneWaitWhenNoKeyComes)
         const int before = round.server->waits;
         round.Tick(2ms);  // the work is absorbed by the wait
         EXPECT_EQ(round.server->waits - before, c.waits);
-        const auto tick = c.polls * kPollSlot;
+        const auto tick = TickLength(c.polls);
         EXPECT_EQ(Us(round.pumps[0] - kStart), Us(tick));
         EXPECT_EQ(Us(round.pumps[1] - kStart), Us(2 * tick));
     }
@@ -311,9 +339,14 @@ TEST(RoundWaits, LateWakeUpsAndWorkDoNotStretchTheTicks)
     EXPECT_EQ(Us(average), 100000);
 }
 
+// A quick tick whose polls fall on whole microseconds: 48 ms of slots of
+// 20 us, 50 a millisecond, so that keymap queries (every millisecond) and
+// raw events see an edge at the same poll.
+constexpr long kQuick = 2400;
+
 TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
 {
-    const auto tick = 1000 * kPollSlot;  // a 10 ms tick
+    const auto tick = TickLength(kQuick);
     struct Case {
         const char* name;
         std::chrono::nanoseconds work;  // before the third tick
@@ -322,13 +355,13 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
     };
     const Case kCases[] = {
         {"work is absorbed by the tick's waits", 3ms, tick, tick},
-        {"work longer than a tick is made up by the next", 15ms, 15ms, 2 * tick - 15ms},
-        {"a stall of over two ticks restarts the chain", 25ms, 25ms + tick, tick},
+        {"work longer than a tick is made up by the next", tick * 3 / 2, tick * 3 / 2, tick / 2},
+        {"a stall of over two ticks restarts the chain", tick * 5 / 2, tick * 7 / 2, tick},
         {"a modal box of a second restarts it", 1s, 1s + tick, tick},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        Round round(1000, {});
+        Round round(kQuick, {});
         round.Tick();
         round.Tick();
         round.Tick(c.work);
@@ -340,7 +373,7 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
 
     // Escape: the loop leaves after the tick's polls without a pump, and
     // "Reprendre" a while later goes on with a whole tick, pumped at its end.
-    Round paused(1000, {Press(kStart + 15ms, vk::Escape)}, Kind::RawEvents, vk::Escape);
+    Round paused(kQuick, {Press(kStart + tick * 3 / 2, vk::Escape)}, Kind::RawEvents, vk::Escape);
     paused.Tick();
     paused.Tick(0ns, -1, false);  // saw Escape: no pump
     paused.keys.Listen(false);
@@ -352,7 +385,7 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
     EXPECT_EQ(Us(paused.pumps.back() - resumed), Us(tick));
     paused.Tick();
     EXPECT_EQ(Us(paused.pumps.back() - paused.pumps[1]), Us(tick));
-    EXPECT_EQ(paused.Seen(2), "1-1000");  // still held on resuming
+    EXPECT_EQ(paused.Seen(2), "1-2400");  // still held on resuming
 }
 
 // What the first polls after "Reprendre" read, for keys as a person
@@ -361,9 +394,10 @@ TEST(RoundWaits, AStallRestartsTheChainAndAPauseResumesTheTick)
 // both live paths.
 TEST(RoundWaits, AResumedRoundReadsTheKeysAsTheyAreWhenItResumes)
 {
-    const auto tick = 1000 * kPollSlot;
+    const auto tick = TickLength(kQuick);
     const TimePoint pausedAt = kStart + 2 * tick;  // after the second tick's polls
     const TimePoint resumeAt = pausedAt + 3s;
+    const TimePoint escape = kStart + tick * 3 / 2;  // pressed in the second tick
     struct Case {
         const char* name;
         std::vector<Edge> script;
@@ -373,35 +407,34 @@ TEST(RoundWaits, AResumedRoundReadsTheKeysAsTheyAreWhenItResumes)
     };
     const Case kCases[] = {
         {"Escape held 0.08 s, let go in the pause",
-         {Press(kStart + 15ms, vk::Escape), Release(kStart + 95ms, vk::Escape)},
+         {Press(escape, vk::Escape), Release(escape + 80ms, vk::Escape)},
          vk::Escape,
          false,
          ""},
         {"Escape held 1 s, past the autorepeat delay",
-         {Press(kStart + 15ms, vk::Escape), Release(kStart + 1015ms, vk::Escape)},
+         {Press(escape, vk::Escape), Release(escape + 1s, vk::Escape)},
          vk::Escape,
          true,
          ""},
         {"Escape tapped again during the pause",
-         {Press(kStart + 15ms, vk::Escape), Release(kStart + 165ms, vk::Escape),
+         {Press(escape, vk::Escape), Release(escape + 150ms, vk::Escape),
           Press(pausedAt + 1s, vk::Escape), Release(pausedAt + 1s + 20ms, vk::Escape)},
          vk::Escape,
          true,
          ""},
         {"an arrow held at the pause and let go during it",
-         {Press(kStart + 5ms), Press(kStart + 15ms, vk::Escape),
-          Release(kStart + 100ms, vk::Escape), Release(pausedAt + 500ms)},
+         {Press(kStart + 5ms), Press(escape, vk::Escape), Release(escape + 85ms, vk::Escape),
+          Release(pausedAt + 500ms)},
          vk::Left,
          false,
          ""},
         {"an arrow still held at the resume acts at the first poll",
-         {Press(kStart + 15ms, vk::Escape), Release(kStart + 100ms, vk::Escape),
-          Press(pausedAt + 500ms)},
+         {Press(escape, vk::Escape), Release(escape + 85ms, vk::Escape), Press(pausedAt + 500ms)},
          vk::Left,
          true,
-         "1-1000"},
+         "1-2400"},
         {"Escape still held at the resume pauses again",
-         {Press(kStart + 15ms, vk::Escape), Release(resumeAt + 5ms, vk::Escape)},
+         {Press(escape, vk::Escape), Release(resumeAt + 10ms, vk::Escape)},
          vk::Escape,
          true,
          "1-500"},
@@ -410,7 +443,7 @@ TEST(RoundWaits, AResumedRoundReadsTheKeysAsTheyAreWhenItResumes)
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(c.name) +
                          (kind == Kind::RawEvents ? ", raw events" : ", keymap queries"));
-            Round round(1000, c.script, kind, c.vk);
+            Round round(kQuick, c.script, kind, c.vk);
             ASSERT_TRUE(round.window.Active());
             round.Tick();
             round.Tick(0ns, -1, false);  // Escape seen: the loop leaves, unpumped
@@ -436,14 +469,15 @@ TEST(RoundWaits, AResumedRoundReadsTheKeysAsTheyAreWhenItResumes)
 // again, it is the round's.
 TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
 {
-    const auto tick = 1000 * kPollSlot;
+    const auto tick = TickLength(kQuick);
     const TimePoint boxAt = kStart + tick;  // in the first tick's pump
     const TimePoint answered = boxAt + 2s;
+    const TimePoint again = answered + tick + 10ms;  // at the next tick's poll 501
     for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
         SCOPED_TRACE(kind == Kind::RawEvents ? "raw events" : "keymap queries");
-        Round round(1000,
+        Round round(kQuick,
                     {Press(answered - 1ms, vk::Escape), Release(answered + 5ms, vk::Escape),
-                     Press(answered + 15ms, vk::Escape)},
+                     Press(again, vk::Escape)},
                     kind, vk::Escape);
         ASSERT_TRUE(round.window.Active());
         round.Tick();
@@ -455,7 +489,7 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
         round.Tick();
         round.Tick();
         EXPECT_EQ(round.Seen(1), "") << "the box's Escape, still held";
-        EXPECT_EQ(round.Seen(2), "501-1000") << "Escape pressed again";
+        EXPECT_EQ(round.Seen(2), "501-2400") << "Escape pressed again";
     }
     // A box over a box (the session's end over the leaving dialog): once
     // the inner one is answered, the outer one still holds the round, and
@@ -463,8 +497,9 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
     for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
         SCOPED_TRACE(kind == Kind::RawEvents ? "box over a box, raw events"
                                              : "box over a box, keymap queries");
-        Round round(1000, {Press(answered - 1ms, vk::Escape), Release(answered + 5ms, vk::Escape)},
-                    kind, vk::Escape);
+        Round round(kQuick,
+                    {Press(answered - 1ms, vk::Escape), Release(answered + 5ms, vk::Escape)}, kind,
+                    vk::Escape);
         ASSERT_TRUE(round.window.Active());
         round.Tick();
         const int listens = round.server->listens;
@@ -481,7 +516,7 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
     }
     {
         SCOPED_TRACE("key events only (Wayland)");
-        Round round(1000, {}, Kind::RawEvents, vk::Escape);
+        Round round(kQuick, {}, Kind::RawEvents, vk::Escape);
         round.keys.Use(nullptr, kScripted);
         round.keys.Listen(true);
         QWindow* window = round.window.Window()->windowHandle();
@@ -506,7 +541,7 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
         EXPECT_EQ(round.Seen(1), "") << "Escape tapped in the box";
         EXPECT_EQ(round.Seen(2), "") << "the box's Escape, still held";
         EXPECT_EQ(round.Seen(3), "") << "the box's Escape, let go";
-        EXPECT_EQ(round.Seen(4), "1-1000") << "Escape pressed again";
+        EXPECT_EQ(round.Seen(4), "1-2400") << "Escape pressed again";
     }
 }
 
@@ -568,18 +603,20 @@ TEST(RoundWaits, OneReprendreResumesTheRoundAfterEscapeHeldAsAPersonHoldsIt)
                 Game& game = form.game();
                 ws.SetValue(Ctl::Option2, 1);  // two players, "Sans murs"
                 game.Option2_Click();
-                ws.SetValue(Ctl::HScroll1, 1000);  // 10 ms ticks
+                ws.SetValue(Ctl::HScroll1, 1000);
+                const auto tick = TickLength(1000);
                 TestClock::t = kStart;
                 // Escape in the third tick; the round pauses at its end, while
                 // Escape is still down; "Reprendre" 2 s later; Escape again in
                 // the sixth tick after it.
                 const TimePoint resumeAt = kStart + 2s;
-                ws.Keys().Use(std::make_unique<ScriptedServer>(
-                                  kind, std::vector<Edge>{Press(kStart + 25ms, vk::Escape),
-                                                          Release(kStart + 25ms + hold, vk::Escape),
-                                                          Press(resumeAt + 55ms, vk::Escape),
-                                                          Release(resumeAt + 80ms, vk::Escape)}),
-                              kScripted);
+                ws.Keys().Use(
+                    std::make_unique<ScriptedServer>(
+                        kind, std::vector<Edge>{Press(kStart + tick * 5 / 2, vk::Escape),
+                                                Release(kStart + tick * 5 / 2 + hold, vk::Escape),
+                                                Press(resumeAt + tick * 11 / 2, vk::Escape),
+                                                Release(resumeAt + 8 * tick, vk::Escape)}),
+                    kScripted);
                 const auto before = ws.TicksEnded();
                 game.Command1_Click();
                 if (!guard.Said().empty()) {
@@ -632,9 +669,10 @@ TEST(PressLedger, AKeymapPressIsCountedOnceWhicheverWayItComes)
 }
 
 // The real services: the round's pump ends each tick for the pacer, and
-// the speed bar tells it how far a poll may wait. A tick with no key is
-// then one wait to its end; not knowing the tick's length, a poll would
-// wait a millisecond at most, five times in a tick of 500 polls.
+// the speed bar tells it how far a poll may wait and how long its slot
+// is. A tick with no key is then one wait to its end; not knowing the
+// tick's length, a poll would wait a millisecond at most, 35 times in a
+// tick of 500 polls.
 TEST(RoundWaits, TheServicesPumpEndsEachTickAndTheBarSetsItsLength)
 {
     Form1Window form;
@@ -647,7 +685,12 @@ TEST(RoundWaits, TheServicesPumpEndsEachTickAndTheBarSetsItsLength)
     ScriptedServer& server = *owned;
     ws.Keys().Use(std::move(owned), kScripted);
     ws.ListenToKeys(true);
-    for (int bar : {500, 3000}) {
+    struct Bar {
+        int value;
+        long long us;  // its tick
+    };
+    for (const Bar b : {Bar{500, 35000}, Bar{3000, 52104}, Bar{12000, 120000}}) {
+        const int bar = b.value;
         SCOPED_TRACE("the bar at " + std::to_string(bar));
         ws.SetValue(Ctl::HScroll1, bar);
         ws.DoEvents();
@@ -662,7 +705,7 @@ TEST(RoundWaits, TheServicesPumpEndsEachTickAndTheBarSetsItsLength)
             EXPECT_EQ(ws.Pacer().PollsLastTick(), ticks[t]);
             if (t != 1) continue;
             EXPECT_EQ(server.waits - waits, 1);
-            EXPECT_EQ(Us(TestClock::now() - start), Us(bar * kPollSlot));
+            EXPECT_EQ(Us(TestClock::now() - start), b.us);
         }
     }
     ws.ListenToKeys(false);
@@ -775,8 +818,10 @@ TEST(KeyRecord, EveryDeviceIsReadAtThePollsMomentAndAPressCountsOnce)
 TEST(RoundWaits, ASkippedPollReadsWhatEveryPollWouldHaveRead)
 {
     using Reading = std::array<std::int16_t, kKeys>;
-    constexpr long kPolls = 1000;
+    constexpr long kPolls = 1000;  // slots of 38.421 us: moments off the microsecond
     constexpr int kTicks = 100;
+    constexpr auto kSlot = PollSlot(kPolls);
+    constexpr auto kTick = TickLength(kPolls);
     struct Run {
         std::vector<Reading> polls;
         long made = 0;  // polls actually read
@@ -820,11 +865,11 @@ TEST(RoundWaits, ASkippedPollReadsWhatEveryPollWouldHaveRead)
             // tapped for less than a slot, mashed, at a poll's very moment.
             std::vector<Edge> script;
             std::array<bool, kKeys> down{};
-            const long span = kTicks * kPolls * 10 + 40000;  // in microseconds
+            const long span = (kTicks + 4) * kTick / 1us;  // in microseconds
             for (int e = 0; e < 300; ++e) {
                 const auto k = static_cast<std::size_t>(pick(kKeys));
                 TimePoint at = kStart + std::chrono::microseconds(pick(span));
-                if (pick(4) == 0) at = kStart + pick(span / 10) * kPollSlot;  // on a moment
+                if (pick(4) == 0) at = kStart + pick(kTicks * kPolls) * kSlot;  // on a moment
                 script.push_back({at, kGameKeys[k], !down[k]});
                 down[k] = !down[k];
                 if (pick(3) == 0) {  // a tap
@@ -835,7 +880,8 @@ TEST(RoundWaits, ASkippedPollReadsWhatEveryPollWouldHaveRead)
             }
             std::vector<std::chrono::microseconds> work;
             for (int t = 0; t < kTicks; ++t)
-                work.emplace_back(pick(20) == 0 ? 25000 + pick(10000) : pick(3000));
+                // Now and then a stall of over two ticks, which restarts the chain.
+                work.emplace_back(pick(20) == 0 ? 5 * kTick / 2 / 1us + pick(10000) : pick(3000));
             const auto late = std::chrono::microseconds(pick(80));
             const std::string what =
                 std::string(kind == Kind::RawEvents ? "raw events" : "keymap queries") + ", seed " +

@@ -245,8 +245,8 @@ int main(int argc, char** argv)
             Say("watching");
             Seen seen;
             const long tickPolls = ws.Value(zz::Ctl::HScroll1);
-            const auto slot =
-                std::chrono::duration_cast<std::chrono::steady_clock::duration>(zz::kPollSlot);
+            const auto slot = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                zz::PollSlot(tickPolls));
             const auto t0 = std::chrono::steady_clock::now();
             std::atomic<bool> stop{false};
             std::thread reader([&] {

@@ -15,6 +15,7 @@
 #include "qt/PlatformLog.h"
 #include "qt/input/Gamepads.h"
 #include "qt/input/KeyLayout.h"
+#include "qt/input/PollPacer.h"
 #include "qt/input/X11Keyboard.h"
 
 namespace zz {
@@ -129,10 +130,11 @@ void KeyState::Use(std::unique_ptr<KeySource> source, KeyClock clock)
                qPrintable(QGuiApplication::platformName()));
         return;
     }
-    // The waits end on absolute deadlines a slot apart at the finest: the
-    // kernel may not stretch them by its default 50 us.
+    // The waits end on absolute deadlines a slot apart at the finest (the
+    // start speed's, the shortest): the kernel may not stretch them by its
+    // default 50 us.
 #ifdef __linux__
-    prctl(PR_SET_TIMERSLACK, 10000UL, 0UL, 0UL, 0UL);
+    prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(kPollSlot.count()), 0UL, 0UL, 0UL);
 #endif
     if (source_->Source() == KeySource::Kind::RawEvents) {
         live_ = Live::RawEvents;

@@ -52,8 +52,9 @@ namespace zz {
 
 class Gamepads;
 
-// A server round trip costs tens of microseconds, a poll only ten. A slower
-// server is asked less often: at most an eighth of the time goes to asking.
+// A server round trip costs tens of microseconds, a poll ten at the least
+// (PollSlot). A slower server is asked less often: at most an eighth of the
+// time goes to asking.
 inline constexpr std::chrono::microseconds kKeymapQueryInterval{1000};
 
 // When the keymap is asked next. On a slow link to the server (a remote

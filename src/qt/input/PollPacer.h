@@ -1,7 +1,8 @@
 // The pace of the game: every keyboard poll ends on a deadline chained in
-// fixed slots from poll to poll and from tick to tick, so a tick of n polls
-// lasts n slots whatever else the tick does (moving, painting, the event
-// pump): that work is absorbed by the waits that follow it.
+// slots of one length (the round's, PollSlot below) from poll to poll and
+// from tick to tick, so a tick of n polls lasts n slots whatever else the
+// tick does (moving, painting, the event pump): that work is absorbed by
+// the waits that follow it.
 //
 // A poll reads the keys as they were at its moment, the end of the slot
 // before it (KeyRecord.h): the pacer places every poll, the first of a
@@ -20,8 +21,37 @@
 
 namespace zz {
 
-// One keyboard poll: 10 000 polls make a 0.1 s tick.
-inline constexpr std::chrono::microseconds kPollSlot{10};
+// One keyboard poll from the start speed on: 10 000 polls make a 0.1 s
+// tick, 30 000 ("lent") 0.3 s.
+inline constexpr std::chrono::nanoseconds kPollSlot{10'000};
+// Left of the start speed a slot of 10 us would make the ticks too quick to
+// steer (5 ms at 500 polls): there the tick runs linearly from 0.1 s at
+// 10 000 polls to 35 ms at 500, still quicker at every step to the left.
+inline constexpr long kStartPolls = 10'000;
+inline constexpr long kFastestPolls = 500;
+inline constexpr std::chrono::nanoseconds kFastestTick{35'000'000};
+
+// The slot of a poll in a tick of `polls` polls (the speed bar's value),
+// to the nanosecond: the one place the bar's unit is turned into time.
+// Unknown (0) is the start speed's; fewer polls than the bar allows keep
+// its left end's tick.
+constexpr std::chrono::nanoseconds PollSlot(long polls)
+{
+    if (polls <= 0 || polls >= kStartPolls) return kPollSlot;
+    const long long startTick = kStartPolls * kPollSlot.count();
+    const long long fastestTick = kFastestTick.count();
+    const long long span = kStartPolls - kFastestPolls;
+    const long long from = std::max(polls, kFastestPolls) - kFastestPolls;
+    // tick = fastest + from / span x (start - fastest), divided by polls and
+    // rounded: a tick strays from the line by half a nanosecond a poll.
+    const long long num = fastestTick * span + from * (startTick - fastestTick);
+    const long long den = span * polls;
+    return std::chrono::nanoseconds{(num + den / 2) / den};
+}
+
+// A tick of `polls` polls lasts this long.
+constexpr std::chrono::nanoseconds TickLength(long polls) { return polls * PollSlot(polls); }
+
 // The chain may fall this far behind at the least before it starts afresh.
 inline constexpr std::chrono::milliseconds kMinStallLimit{5};
 // How far ahead a poll may wait when the length of the tick is not known.
@@ -39,8 +69,13 @@ public:
     using duration = typename Clock::duration;
 
     // The polls of a tick of the round now under way (the speed bar's
-    // value): the end of the tick is as far as a poll may wait.
-    void SetTickPolls(long polls) { tickPolls_ = polls; }
+    // value): the end of the tick is as far as a poll may wait, and their
+    // number sets the slot.
+    void SetTickPolls(long polls)
+    {
+        tickPolls_ = polls;
+        slot_ = PollSlot(polls);
+    }
 
     // Before the first poll of a tick: the chain goes on, unless it fell
     // too far behind (a stall, a box), when it starts again from now.
@@ -67,7 +102,7 @@ public:
     long PollsKnown() const
     {
         if (!chained_ || known_ <= deadline_) return 0;
-        long n = static_cast<long>((known_ - deadline_ - duration(1)) / kPollSlot) + 1;
+        long n = static_cast<long>((known_ - deadline_ - duration(1)) / slot_) + 1;
         if (const long left = PollsLeft(); left >= 0) n = std::min(n, left);
         return n;
     }
@@ -85,18 +120,22 @@ public:
     bool EndTick()
     {
         const bool ended = pollsThisTick_ > 0;
-        if (ended) pollsLastTick_ = pollsThisTick_;
+        if (ended) {
+            pollsLastTick_ = pollsThisTick_;
+            lastTick_ = pollsThisTick_ * slot_;
+        }
         pollsThisTick_ = 0;
         known_ = time_point{};
         begun_ = false;
         return ended;
     }
 
-    // How far behind the chain may fall: twice the tick.
+    // How far behind the chain may fall: twice the tick (the last one's
+    // length, should the round's be unknown).
     duration StallLimit() const
     {
         return std::max<duration>(kMinStallLimit,
-                                  2 * std::max(pollsLastTick_, tickPolls_) * kPollSlot);
+                                  2 * std::max<duration>(lastTick_, tickPolls_ * slot_));
     }
     long PollsLastTick() const { return pollsLastTick_; }
 
@@ -107,7 +146,7 @@ private:
     void Next(long n, Keys& keys)
     {
         pollsThisTick_ += n;
-        deadline_ += n * kPollSlot;
+        deadline_ += n * slot_;
         const long left = PollsLeft();
         // The clock is read at every poll all the same (a few nanoseconds):
         // should the polls ever be held up between two slots, the chain
@@ -121,10 +160,10 @@ private:
             // from here.
             if (!chained_ || now - deadline_ > StallLimit()) {
                 Restart(now);
-                deadline_ += kPollSlot;
+                deadline_ += slot_;
             }
             const time_point horizon =
-                left >= 0 ? deadline_ + left * kPollSlot : deadline_ + kUnknownTickWait;
+                left >= 0 ? deadline_ + left * slot_ : deadline_ + kUnknownTickWait;
             known_ = keys.Reach(deadline_, horizon, now);
             keys.SetMoment(deadline_);
         }
@@ -159,8 +198,10 @@ private:
     bool chained_ = false;
     bool begun_ = false;  // the tick's first poll was placed
     long tickPolls_ = 0;
+    duration slot_ = kPollSlot;
     long pollsThisTick_ = 0;
     long pollsLastTick_ = 0;
+    duration lastTick_{};
 };
 
 using PollPacer = BasicPollPacer<std::chrono::steady_clock>;
