@@ -217,6 +217,16 @@
         <translation>Grün mit den Buchstabentasten gewinnt!</translation>
     </message>
     <message>
+        <source>Le joueur bleu gagne !</source>
+        <extracomment>A two-player round won by the blue snake, played on keys the players chose or with a controller: no keys are named.</extracomment>
+        <translation>Blau gewinnt!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert gagne !</source>
+        <extracomment>The same, won by the green snake.</extracomment>
+        <translation>Grün gewinnt!</translation>
+    </message>
+    <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
         <translation>Du? Gewinnen? Das glaub ich kaum! Aber du wirst schnell merken, dass du nicht immer so viel Glück hast...</translation>
     </message>

@@ -218,6 +218,16 @@
         <translation>¡Gana el verde, el de las letras!</translation>
     </message>
     <message>
+        <source>Le joueur bleu gagne !</source>
+        <extracomment>A two-player round won by the blue snake, played on keys the players chose or with a controller: no keys are named.</extracomment>
+        <translation>¡Gana el azul!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert gagne !</source>
+        <extracomment>The same, won by the green snake.</extracomment>
+        <translation>¡Gana el verde!</translation>
+    </message>
+    <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
         <translation>¿Tú? ¿Ganar? ¡Lo dudo mucho! Pero pronto verás que no siempre vas a tener tanta suerte...</translation>
     </message>

@@ -52,6 +52,7 @@ QtWindowServices::QtWindowServices()
     pulledTimer_.setInterval(100);
     QObject::connect(&pulledTimer_, &QTimer::timeout, [this] { TellPulledOut(); });
     Gamepads::OnPulledOut([this](int worm, const std::string&) {
+        padsInRound_ = true;
         pulledWorm_ = worm;
         pulledTimer_.start();
     });
@@ -375,7 +376,24 @@ void QtWindowServices::ListenToKeys(bool on)
     if (Gamepads* pads = keys_.Pads(); pads && on)
         if (auto* one = qobject_cast<QRadioButton*>(Widget(Ctl::Option1)))
             pads->SetOnePlayer(one->isChecked());
+    padsInRound_ = padsInRound_ || PadsSteer();
     keys_.Listen(on);
+}
+
+bool QtWindowServices::PadsSteer() const
+{
+    const Gamepads* pads = keys_.Pads();
+    return pads && pads->Steering() > 0;
+}
+
+bool QtWindowServices::UsualKeysInRound()
+{
+    // A round left for a new game never asks: a controller seen in it
+    // counts for the next round too, whose lines then name no keys, which
+    // is true whatever the keys.
+    const bool pads = padsInRound_ || PadsSteer();
+    padsInRound_ = false;
+    return !pads && keys_.Places() == KeyPlaces::Defaults();
 }
 
 std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode)

@@ -286,5 +286,12 @@ int main(int argc, char** argv)
     // The titles a round's outcome box can have in one game and the other.
     Say(QStringLiteral("outcome titles"),
         GameText("fin du jeu :") + QStringLiteral(" | ") + GameText("Le joueur gagne :"));
+    // The two players' lines, on the usual keys and on keys of their own.
+    QStringList winners;
+    for (const char* line : {"Le joueur bleu, qui a les fleches, gagne !",
+                             "Le joueur vert, qui a les lettres, gagne !", "Le joueur bleu gagne !",
+                             "Le joueur vert gagne !"})
+        winners << GameText(line);
+    Say(QStringLiteral("outcome two players"), winners.join(QLatin1String(" | ")));
     return 0;
 }
