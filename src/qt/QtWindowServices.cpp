@@ -66,12 +66,16 @@ void QtWindowServices::TellPulledOut()
     if (keys_.Listening() || QApplication::activeModalWidget()) return;
     pulledTimer_.stop();
     static const char* const kPulled[] = {
+        //: A controller was unplugged during a round; "Reprendre" is the main window's
+        //: button that resumes the round: name it as that button reads.
         QT_TRANSLATE_NOOP("zz",
                           "La manette du joueur bleu a été débranchée : la partie est en "
-                          "pause. Rebranchez-la ou branchez-en une autre, puis reprenez."),
+                          "pause. Rebranche-la ou branches-en une autre, puis appuie sur "
+                          "Reprendre."),
         QT_TRANSLATE_NOOP("zz",
                           "La manette du joueur vert a été débranchée : la partie est en "
-                          "pause. Rebranchez-la ou branchez-en une autre, puis reprenez."),
+                          "pause. Rebranche-la ou branches-en une autre, puis appuie sur "
+                          "Reprendre."),
     };
     MessageBox(kPulled[pulledWorm_ == 1 ? 1 : 0], QT_TRANSLATE_NOOP("zz", "Manette débranchée"),
                MsgIcon::Information, MsgButtons::Ok);

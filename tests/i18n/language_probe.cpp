@@ -31,6 +31,7 @@
 #include "platform/Texts.h"
 #include "qt/CaptionLabel.h"
 #include "qt/Form1Window.h"
+#include "qt/KeyNames.h"
 #include "qt/KeysDialog.h"
 #include "qt/Language.h"
 #include "qt/PresentationWindow.h"
@@ -219,6 +220,14 @@ int main(int argc, char** argv)
             CheckButton(QStringLiteral("keys button"), button);
         }
         Say(QStringLiteral("keys buttons"), buttons.join(QLatin1String(" | ")));
+        // A way waiting for its key says so in a sentence of its own.
+        dialog
+            ->findChild<QPushButton*>(
+                QString::fromStdString(SettingName(Player::Green, Way::Right)))
+            ->click();
+        const auto* status = dialog->findChild<QLabel*>(QStringLiteral("keysStatus"));
+        Say(QStringLiteral("keys listening"), status->text());
+        CheckLabel(QStringLiteral("keys listening"), status);
         dialog->reject();
     }
     KeyPlaces chosen = KeyPlaces::Defaults();
