@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "qt/KeyNames.h"
 #include "qt/Language.h"
@@ -106,6 +107,20 @@ constexpr const char* kSwapped[8] = {
                       "échangées."),
 };
 
+// The keys a way refuses, with a word: Return and Escape, a modifier or
+// lock key alone, a key that types nothing.
+constexpr const char* kRefused[3] = {
+    //: Return and Escape work the keys dialog (and Escape pauses a round): they are refused.
+    QT_TRANSLATE_NOOP(
+        "zz", "Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche."),
+    //: Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.
+    QT_TRANSLATE_NOOP("zz",
+                      "Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) "
+                      "ne peut pas servir seule. Choisis une autre touche."),
+    //: Refused: a key to which the keyboard's layout gives nothing to type.
+    QT_TRANSLATE_NOOP("zz", "Cette touche ne tape rien sur ce clavier. Choisis une autre touche."),
+};
+
 QString Tr(const char* text) { return QCoreApplication::translate("zz", text); }
 }  // namespace
 
@@ -201,9 +216,20 @@ KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("keysStatus"));
     status_->setWordWrap(true);
-    // Room for the longest word in two lines, so the window keeps its size.
+    // Room for the longest word, so the window keeps its size whatever it
+    // says (measured at the narrowest the label can be).
     status_->setMinimumWidth(status_->fontMetrics().averageCharWidth() * 44);
-    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3);
+    QStringList words{Hint()};
+    for (const char* text : kRefused) words << Tr(text);
+    for (const char* text : kListening) words << Tr(text);
+    for (const char* text : kSwapped) words << Tr(text).arg(QStringLiteral("W"));
+    int tallest = 0;
+    for (const QString& word : words)
+        tallest = std::max(tallest, status_->fontMetrics()
+                                        .boundingRect(QRect(0, 0, status_->minimumWidth(), 100000),
+                                                      Qt::TextWordWrap, word)
+                                        .height());
+    status_->setMinimumHeight(tallest);
 
     // Which controllers steer, or why none can: the player who plugs one in
     // reads it here, in the game's window.
@@ -315,23 +341,15 @@ void KeysDialog::Take(const QKeyEvent& key, int code)
     }
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || code == place::Return ||
         code == place::KeypadEnter) {
-        //: Return and Escape work the keys dialog (and Escape pauses a round): they are refused.
-        Say(QCoreApplication::translate(
-            "zz", "Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche."));
+        Say(Tr(kRefused[0]));
         return;
     }
     if (IsModifier(key.key())) {
-        //: Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.
-        Say(QCoreApplication::translate("zz",
-                                        "Une touche de modification ou de verrouillage (Maj, "
-                                        "Ctrl, Alt, Verr. Maj…) ne peut pas servir seule. "
-                                        "Choisis une autre touche."));
+        Say(Tr(kRefused[1]));
         return;
     }
     if (code == 0 || (keys_.HasLiveKeys() && !keys_.HasKey(code))) {
-        //: Refused: a key to which the keyboard's layout gives nothing to type.
-        Say(QCoreApplication::translate(
-            "zz", "Cette touche ne tape rien sur ce clavier. Choisis une autre touche."));
+        Say(Tr(kRefused[2]));
         return;
     }
     const auto swapped = places_.Bind(PlayerOf(slot), WayOf(slot), code);
