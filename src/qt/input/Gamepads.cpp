@@ -740,8 +740,8 @@ void Gamepads::Start(bool eager)
     if (impl_->started) return;
     impl_->eager = eager || VirtualPadsAsked();
 #ifndef ZZ_HAVE_SDL2
-    // Said only to a player who has a controller, or asked for one.
-    // Kept for the windows whether or not one is plugged in: none ever works.
+    // Kept for the windows whether or not one is plugged in: none ever
+    // works. Said on stderr only to a player who has one, or asked for one.
     impl_->report.trouble = PadTrouble::NotBuilt;
     if (impl_->eager || !JoystickNodes(impl_->devices).empty())
         Tell(
