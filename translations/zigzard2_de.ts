@@ -217,6 +217,16 @@
         <translation>Grün mit den Buchstabentasten gewinnt!</translation>
     </message>
     <message>
+        <source>Le joueur bleu gagne !</source>
+        <extracomment>A two-player round won by the blue snake, played on keys the players chose or with a controller: no keys are named.</extracomment>
+        <translation>Blau gewinnt!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert gagne !</source>
+        <extracomment>The same, won by the green snake.</extracomment>
+        <translation>Grün gewinnt!</translation>
+    </message>
+    <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
         <translation>Du? Gewinnen? Das glaub ich kaum! Aber du wirst schnell merken, dass du nicht immer so viel Glück hast...</translation>
     </message>
@@ -266,14 +276,17 @@
     </message>
     <message>
         <source>Le bleu</source>
+        <extracomment>A column&apos;s header in the keys dialog, over the blue snake&apos;s four keys (a header, not the start of a sentence).</extracomment>
         <translation>Blau</translation>
     </message>
     <message>
         <source>Le vert</source>
+        <extracomment>A column&apos;s header in the keys dialog, over the green snake&apos;s four keys.</extracomment>
         <translation>Grün</translation>
     </message>
     <message>
         <source>Haut</source>
+        <extracomment>A row&apos;s header in the keys dialog: the direction its keys steer a snake.</extracomment>
         <translation>Hoch</translation>
     </message>
     <message>
@@ -301,40 +314,150 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
-        <translation>Klick auf eine Richtung und drück dann ihre Taste. Esc pausiert immer.</translation>
-    </message>
-    <message>
-        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
-        <translation>Eingabe und Esc bedienen dieses Fenster. Wähl eine andere Taste.</translation>
-    </message>
-    <message>
-        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
-        <translation>Umschalt, Strg oder Alt allein geht nicht. Wähl eine andere Taste.</translation>
-    </message>
-    <message>
-        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
-        <translation>Diese Taste tippt auf dieser Tastatur nichts. Wähl eine andere Taste.</translation>
-    </message>
-    <message>
-        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
-        <translation>Drück die neue Taste für: %1, %2. Esc bricht ab.</translation>
-    </message>
-    <message>
-        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
-        <translation>%1 war schon belegt (%2, %3): Die beiden Tasten sind getauscht.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Der Controller von Blau wurde abgezogen: Das Spiel ist angehalten. Stecke ihn wieder ein oder schließe einen anderen an und spiele dann weiter.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Der Controller von Grün wurde abgezogen: Das Spiel ist angehalten. Stecke ihn wieder ein oder schließe einen anderen an und spiele dann weiter.</translation>
-    </message>
-    <message>
         <source>Manette débranchée</source>
-        <translation>Controller abgezogen</translation>
+        <translation>Controller getrennt</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le haut. Échap annule.</source>
+        <extracomment>The player clicked blue&apos;s &quot;up&quot; in the keys dialog: the next key pressed steers the blue snake up. Escape gives up the choice.</extracomment>
+        <translation>Drück die neue Taste, die Blau nach oben lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la gauche. Échap annule.</source>
+        <translation>Drück die neue Taste, die Blau nach links lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le bas. Échap annule.</source>
+        <translation>Drück die neue Taste, die Blau nach unten lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la droite. Échap annule.</source>
+        <translation>Drück die neue Taste, die Blau nach rechts lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le haut. Échap annule.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Drück die neue Taste, die Grün nach oben lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la gauche. Échap annule.</source>
+        <translation>Drück die neue Taste, die Grün nach links lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le bas. Échap annule.</source>
+        <translation>Drück die neue Taste, die Grün nach unten lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la droite. Échap annule.</source>
+        <translation>Drück die neue Taste, die Grün nach rechts lenkt. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The key just chosen (%1, its name, such as &quot;K&quot;) already steered the blue snake up: it now does what the key it replaces did, and the other way round.</extracomment>
+        <translation>%1 lenkte schon Blau nach oben: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 lenkte schon Blau nach links: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 lenkte schon Blau nach unten: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 lenkte schon Blau nach rechts: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>%1 lenkte schon Grün nach oben: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 lenkte schon Grün nach links: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 lenkte schon Grün nach unten: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 lenkte schon Grün nach rechts: Die beiden Tasten sind jetzt getauscht.</translation>
+    </message>
+    <message>
+        <source>Cette version du jeu ne gère pas les manettes : seul le clavier dirige.</source>
+        <extracomment>Below the keys: the game was built without controller support.</extracomment>
+        <translation>Diese Version des Spiels unterstützt keine Controller: Gesteuert wird nur mit der Tastatur.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : il manque SDL 2 (paquet libsdl2-2.0-0).</source>
+        <extracomment>Below the keys: a controller is plugged in, but the library that reads controllers (SDL 2, Debian&apos;s package libsdl2-2.0-0) is not installed.</extracomment>
+        <translation>Controller funktionieren nicht: SDL 2 fehlt (Paket libsdl2-2.0-0).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 est trop ancien (il faut la version 2.24 ou plus récente).</source>
+        <extracomment>Below the keys: the installed SDL 2 is older than the game needs.</extracomment>
+        <translation>Controller funktionieren nicht: SDL 2 ist zu alt (nötig ist Version 2.24 oder neuer).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 n&apos;a pas pu démarrer.</source>
+        <extracomment>Below the keys: SDL 2 is there but failed to start.</extracomment>
+        <translation>Controller funktionieren nicht: SDL 2 ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : le système a refusé ce qu&apos;il leur faut.</source>
+        <extracomment>Below the keys: the system refused the game what it needs to read controllers (a rare fault of the system, not of the player).</extracomment>
+        <translation>Controller funktionieren nicht: Das System verweigert, was sie brauchen.</translation>
+    </message>
+    <message>
+        <source>Une manette est branchée, mais tu n&apos;as pas le droit de la lire (%1) : ton compte doit faire partie du groupe « input ».</source>
+        <extracomment>%1 is the controller&apos;s device file, such as /dev/input/js0; &quot;input&quot; is the name of the system&apos;s group, to keep as it is.</extracomment>
+        <translation>Ein Controller ist angeschlossen, aber du darfst ihn nicht lesen (%1): Dein Konto muss zur Gruppe „input“ gehören.</translation>
+    </message>
+    <message>
+        <source>Manette du bleu : %1</source>
+        <extracomment>Below the keys: the name of the controller that steers the blue snake, as its maker calls it (such as &quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Controller von Blau: %1</translation>
+    </message>
+    <message>
+        <source>Manette du vert : %1</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Controller von Grün: %1</translation>
+    </message>
+    <message>
+        <source>Aucune manette n&apos;est branchée. La première que tu branches dirige le bleu, la deuxième le vert.</source>
+        <extracomment>Below the keys, when no controller is plugged in.</extracomment>
+        <translation>Kein Controller angeschlossen. Der erste, den du anschließt, steuert Blau, der zweite Grün.</translation>
+    </message>
+    <message>
+        <source>Clique sur une direction, puis appuie sur la nouvelle touche. Échap met toujours en pause.</source>
+        <extracomment>Below the keys, while no direction waits for its key.</extracomment>
+        <translation>Klick auf eine Richtung und drück dann die neue Taste. Esc pausiert immer das Spiel.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche.</source>
+        <extracomment>Return and Escape work the keys dialog (and Escape pauses a round): they are refused.</extracomment>
+        <translation>Mit Eingabe und Esc kannst du keine Schlange steuern. Wähl eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) ne peut pas servir seule. Choisis une autre touche.</source>
+        <extracomment>Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.</extracomment>
+        <translation>Sondertasten wie Umschalt, Strg, Alt, AltGr, Win oder die Feststelltaste gehen nicht allein. Wähl eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisis une autre touche.</source>
+        <extracomment>Refused: a key to which the keyboard&apos;s layout gives nothing to type.</extracomment>
+        <translation>Diese Taste ist auf dieser Tastatur nicht belegt. Wähl eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <extracomment>A controller was unplugged during a round; &quot;Reprendre&quot; is the main window&apos;s button that resumes the round: name it as that button reads.</extracomment>
+        <translation>Der Controller von Blau wurde getrennt: Das Spiel ist pausiert. Steck ihn wieder ein oder schließ einen anderen an und drück dann auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <translation>Der Controller von Grün wurde getrennt: Das Spiel ist pausiert. Steck ihn wieder ein oder schließ einen anderen an und drück dann auf „Weiter“.</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,16 @@
         <translation>Green, on the letter keys, wins!</translation>
     </message>
     <message>
+        <source>Le joueur bleu gagne !</source>
+        <extracomment>A two-player round won by the blue snake, played on keys the players chose or with a controller: no keys are named.</extracomment>
+        <translation>Blue wins!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert gagne !</source>
+        <extracomment>The same, won by the green snake.</extracomment>
+        <translation>Green wins!</translation>
+    </message>
+    <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
         <translation>You? Winning? I very much doubt it! But you&apos;ll soon find out you won&apos;t always be this lucky...</translation>
     </message>
@@ -267,14 +277,17 @@
     </message>
     <message>
         <source>Le bleu</source>
+        <extracomment>A column&apos;s header in the keys dialog, over the blue snake&apos;s four keys (a header, not the start of a sentence).</extracomment>
         <translation>Blue</translation>
     </message>
     <message>
         <source>Le vert</source>
+        <extracomment>A column&apos;s header in the keys dialog, over the green snake&apos;s four keys.</extracomment>
         <translation>Green</translation>
     </message>
     <message>
         <source>Haut</source>
+        <extracomment>A row&apos;s header in the keys dialog: the direction its keys steer a snake.</extracomment>
         <translation>Up</translation>
     </message>
     <message>
@@ -302,40 +315,150 @@
         <translation>Defaults</translation>
     </message>
     <message>
-        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
-        <translation>Click a direction, then press its key. Escape always pauses.</translation>
-    </message>
-    <message>
-        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
-        <translation>Return and Escape work this window. Choose another key.</translation>
-    </message>
-    <message>
-        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
-        <translation>A modifier key alone cannot steer. Choose another key.</translation>
-    </message>
-    <message>
-        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
-        <translation>This key types nothing on this keyboard. Choose another key.</translation>
-    </message>
-    <message>
-        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
-        <translation>Press the new key for: %1, %2. Escape cancels.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Blue&apos;s controller was unplugged: the game is paused. Plug it back in or plug in another one, then resume.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Green&apos;s controller was unplugged: the game is paused. Plug it back in or plug in another one, then resume.</translation>
-    </message>
-    <message>
         <source>Manette débranchée</source>
         <translation>Controller unplugged</translation>
     </message>
     <message>
-        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
-        <translation>%1 was already in use (%2, %3): the two keys are swapped.</translation>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le haut. Échap annule.</source>
+        <extracomment>The player clicked blue&apos;s &quot;up&quot; in the keys dialog: the next key pressed steers the blue snake up. Escape gives up the choice.</extracomment>
+        <translation>Press the new key that steers blue up. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la gauche. Échap annule.</source>
+        <translation>Press the new key that steers blue left. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le bas. Échap annule.</source>
+        <translation>Press the new key that steers blue down. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la droite. Échap annule.</source>
+        <translation>Press the new key that steers blue right. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le haut. Échap annule.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Press the new key that steers green up. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la gauche. Échap annule.</source>
+        <translation>Press the new key that steers green left. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le bas. Échap annule.</source>
+        <translation>Press the new key that steers green down. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la droite. Échap annule.</source>
+        <translation>Press the new key that steers green right. Escape cancels.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The key just chosen (%1, its name, such as &quot;K&quot;) already steered the blue snake up: it now does what the key it replaces did, and the other way round.</extracomment>
+        <translation>%1 already steered blue up: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 already steered blue left: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 already steered blue down: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 already steered blue right: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>%1 already steered green up: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 already steered green left: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 already steered green down: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 already steered green right: the two keys are swapped.</translation>
+    </message>
+    <message>
+        <source>Cette version du jeu ne gère pas les manettes : seul le clavier dirige.</source>
+        <extracomment>Below the keys: the game was built without controller support.</extracomment>
+        <translation>This build of the game has no controller support: only the keyboard steers.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : il manque SDL 2 (paquet libsdl2-2.0-0).</source>
+        <extracomment>Below the keys: a controller is plugged in, but the library that reads controllers (SDL 2, Debian&apos;s package libsdl2-2.0-0) is not installed.</extracomment>
+        <translation>Controllers cannot work: SDL 2 is missing (package libsdl2-2.0-0).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 est trop ancien (il faut la version 2.24 ou plus récente).</source>
+        <extracomment>Below the keys: the installed SDL 2 is older than the game needs.</extracomment>
+        <translation>Controllers cannot work: SDL 2 is too old (version 2.24 or later is needed).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 n&apos;a pas pu démarrer.</source>
+        <extracomment>Below the keys: SDL 2 is there but failed to start.</extracomment>
+        <translation>Controllers cannot work: SDL 2 could not start.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : le système a refusé ce qu&apos;il leur faut.</source>
+        <extracomment>Below the keys: the system refused the game what it needs to read controllers (a rare fault of the system, not of the player).</extracomment>
+        <translation>Controllers cannot work: the system refused what they need.</translation>
+    </message>
+    <message>
+        <source>Une manette est branchée, mais tu n&apos;as pas le droit de la lire (%1) : ton compte doit faire partie du groupe « input ».</source>
+        <extracomment>%1 is the controller&apos;s device file, such as /dev/input/js0; &quot;input&quot; is the name of the system&apos;s group, to keep as it is.</extracomment>
+        <translation>A controller is plugged in, but you may not read it (%1): your account must be in the group “input”.</translation>
+    </message>
+    <message>
+        <source>Manette du bleu : %1</source>
+        <extracomment>Below the keys: the name of the controller that steers the blue snake, as its maker calls it (such as &quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Blue&apos;s controller: %1</translation>
+    </message>
+    <message>
+        <source>Manette du vert : %1</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Green&apos;s controller: %1</translation>
+    </message>
+    <message>
+        <source>Aucune manette n&apos;est branchée. La première que tu branches dirige le bleu, la deuxième le vert.</source>
+        <extracomment>Below the keys, when no controller is plugged in.</extracomment>
+        <translation>No controller is plugged in. The first one you plug in steers blue, the second green.</translation>
+    </message>
+    <message>
+        <source>Clique sur une direction, puis appuie sur la nouvelle touche. Échap met toujours en pause.</source>
+        <extracomment>Below the keys, while no direction waits for its key.</extracomment>
+        <translation>Click a direction, then press the new key. Escape always pauses.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche.</source>
+        <extracomment>Return and Escape work the keys dialog (and Escape pauses a round): they are refused.</extracomment>
+        <translation>Return and Escape cannot steer a snake. Choose another key.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) ne peut pas servir seule. Choisis une autre touche.</source>
+        <extracomment>Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.</extracomment>
+        <translation>A modifier or lock key (Shift, Ctrl, Alt, Caps Lock…) cannot steer on its own. Choose another key.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisis une autre touche.</source>
+        <extracomment>Refused: a key to which the keyboard&apos;s layout gives nothing to type.</extracomment>
+        <translation>This key types nothing on this keyboard. Choose another key.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <extracomment>A controller was unplugged during a round; &quot;Reprendre&quot; is the main window&apos;s button that resumes the round: name it as that button reads.</extracomment>
+        <translation>Blue&apos;s controller was unplugged: the game is paused. Plug it back in or plug in another one, then press Resume.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <translation>Green&apos;s controller was unplugged: the game is paused. Plug it back in or plug in another one, then press Resume.</translation>
     </message>
 </context>
 </TS>

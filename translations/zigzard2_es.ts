@@ -133,7 +133,6 @@
     </message>
     <message>
         <source>Régulier</source>
-        <translatorcomment>The same in this language.</translatorcomment>
         <translation>Uniforme</translation>
     </message>
     <message>
@@ -218,6 +217,16 @@
         <translation>¡Gana el verde, el de las letras!</translation>
     </message>
     <message>
+        <source>Le joueur bleu gagne !</source>
+        <extracomment>A two-player round won by the blue snake, played on keys the players chose or with a controller: no keys are named.</extracomment>
+        <translation>¡Gana el azul!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert gagne !</source>
+        <extracomment>The same, won by the green snake.</extracomment>
+        <translation>¡Gana el verde!</translation>
+    </message>
+    <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
         <translation>¿Tú? ¿Ganar? ¡Lo dudo mucho! Pero pronto verás que no siempre vas a tener tanta suerte...</translation>
     </message>
@@ -267,14 +276,17 @@
     </message>
     <message>
         <source>Le bleu</source>
-        <translation>El azul</translation>
+        <extracomment>A column&apos;s header in the keys dialog, over the blue snake&apos;s four keys (a header, not the start of a sentence).</extracomment>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Le vert</source>
-        <translation>El verde</translation>
+        <extracomment>A column&apos;s header in the keys dialog, over the green snake&apos;s four keys.</extracomment>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Haut</source>
+        <extracomment>A row&apos;s header in the keys dialog: the direction its keys steer a snake.</extracomment>
         <translation>Arriba</translation>
     </message>
     <message>
@@ -302,40 +314,150 @@
         <translation>Por defecto</translation>
     </message>
     <message>
-        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
-        <translation>Haz clic en una dirección y pulsa su tecla. Esc siempre pausa.</translation>
+        <source>Manette débranchée</source>
+        <translation>Mando desconectado</translation>
     </message>
     <message>
-        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
-        <translation>Intro y Esc manejan esta ventana. Elige otra tecla.</translation>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le haut. Échap annule.</source>
+        <extracomment>The player clicked blue&apos;s &quot;up&quot; in the keys dialog: the next key pressed steers the blue snake up. Escape gives up the choice.</extracomment>
+        <translation>Pulsa la nueva tecla que mueve al azul hacia arriba. Esc cancela.</translation>
     </message>
     <message>
-        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
-        <translation>Una tecla modificadora sola no sirve. Elige otra tecla.</translation>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la gauche. Échap annule.</source>
+        <translation>Pulsa la nueva tecla que mueve al azul hacia la izquierda. Esc cancela.</translation>
     </message>
     <message>
-        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le bas. Échap annule.</source>
+        <translation>Pulsa la nueva tecla que mueve al azul hacia abajo. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la droite. Échap annule.</source>
+        <translation>Pulsa la nueva tecla que mueve al azul hacia la derecha. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le haut. Échap annule.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Pulsa la nueva tecla que mueve al verde hacia arriba. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la gauche. Échap annule.</source>
+        <translation>Pulsa la nueva tecla que mueve al verde hacia la izquierda. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le bas. Échap annule.</source>
+        <translation>Pulsa la nueva tecla que mueve al verde hacia abajo. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la droite. Échap annule.</source>
+        <translation>Pulsa la nueva tecla que mueve al verde hacia la derecha. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The key just chosen (%1, its name, such as &quot;K&quot;) already steered the blue snake up: it now does what the key it replaces did, and the other way round.</extracomment>
+        <translation>%1 ya movía al azul hacia arriba: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 ya movía al azul hacia la izquierda: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 ya movía al azul hacia abajo: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 ya movía al azul hacia la derecha: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>%1 ya movía al verde hacia arriba: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 ya movía al verde hacia la izquierda: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 ya movía al verde hacia abajo: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 ya movía al verde hacia la derecha: se han intercambiado las dos teclas.</translation>
+    </message>
+    <message>
+        <source>Cette version du jeu ne gère pas les manettes : seul le clavier dirige.</source>
+        <extracomment>Below the keys: the game was built without controller support.</extracomment>
+        <translation>Esta versión del juego no admite mandos: solo se juega con el teclado.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : il manque SDL 2 (paquet libsdl2-2.0-0).</source>
+        <extracomment>Below the keys: a controller is plugged in, but the library that reads controllers (SDL 2, Debian&apos;s package libsdl2-2.0-0) is not installed.</extracomment>
+        <translation>Los mandos no pueden funcionar: falta SDL 2 (paquete libsdl2-2.0-0).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 est trop ancien (il faut la version 2.24 ou plus récente).</source>
+        <extracomment>Below the keys: the installed SDL 2 is older than the game needs.</extracomment>
+        <translation>Los mandos no pueden funcionar: SDL 2 es demasiado antiguo (hace falta la versión 2.24 o posterior).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 n&apos;a pas pu démarrer.</source>
+        <extracomment>Below the keys: SDL 2 is there but failed to start.</extracomment>
+        <translation>Los mandos no pueden funcionar: SDL 2 no ha podido arrancar.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : le système a refusé ce qu&apos;il leur faut.</source>
+        <extracomment>Below the keys: the system refused the game what it needs to read controllers (a rare fault of the system, not of the player).</extracomment>
+        <translation>Los mandos no pueden funcionar: el sistema ha denegado lo que necesitan.</translation>
+    </message>
+    <message>
+        <source>Une manette est branchée, mais tu n&apos;as pas le droit de la lire (%1) : ton compte doit faire partie du groupe « input ».</source>
+        <extracomment>%1 is the controller&apos;s device file, such as /dev/input/js0; &quot;input&quot; is the name of the system&apos;s group, to keep as it is.</extracomment>
+        <translation>Hay un mando conectado, pero no tienes permiso para leerlo (%1): tu cuenta tiene que estar en el grupo «input».</translation>
+    </message>
+    <message>
+        <source>Manette du bleu : %1</source>
+        <extracomment>Below the keys: the name of the controller that steers the blue snake, as its maker calls it (such as &quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Mando del azul: %1</translation>
+    </message>
+    <message>
+        <source>Manette du vert : %1</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Mando del verde: %1</translation>
+    </message>
+    <message>
+        <source>Aucune manette n&apos;est branchée. La première que tu branches dirige le bleu, la deuxième le vert.</source>
+        <extracomment>Below the keys, when no controller is plugged in.</extracomment>
+        <translation>No hay ningún mando conectado. El primero que conectes mueve al azul; el segundo, al verde.</translation>
+    </message>
+    <message>
+        <source>Clique sur une direction, puis appuie sur la nouvelle touche. Échap met toujours en pause.</source>
+        <extracomment>Below the keys, while no direction waits for its key.</extracomment>
+        <translation>Haz clic en una dirección y pulsa la nueva tecla. Esc siempre pone en pausa.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche.</source>
+        <extracomment>Return and Escape work the keys dialog (and Escape pauses a round): they are refused.</extracomment>
+        <translation>Intro y Esc no sirven para mover una serpiente. Elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) ne peut pas servir seule. Choisis une autre touche.</source>
+        <extracomment>Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.</extracomment>
+        <translation>Una tecla modificadora o de bloqueo (Mayús, Ctrl, Alt, Bloq Mayús…) no sirve sola. Elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisis une autre touche.</source>
+        <extracomment>Refused: a key to which the keyboard&apos;s layout gives nothing to type.</extracomment>
         <translation>Esta tecla no escribe nada en este teclado. Elige otra tecla.</translation>
     </message>
     <message>
-        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
-        <translation>Pulsa la nueva tecla para: %1, %2. Esc cancela.</translation>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <extracomment>A controller was unplugged during a round; &quot;Reprendre&quot; is the main window&apos;s button that resumes the round: name it as that button reads.</extracomment>
+        <translation>Se ha desconectado el mando del azul: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego pulsa Continuar.</translation>
     </message>
     <message>
-        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
-        <translation>%1 ya estaba en uso (%2, %3): las dos teclas se han intercambiado.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Se ha desconectado el mando del azul: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego continúa.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Se ha desconectado el mando del verde: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego continúa.</translation>
-    </message>
-    <message>
-        <source>Manette débranchée</source>
-        <translation>Mando desconectado</translation>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <translation>Se ha desconectado el mando del verde: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego pulsa Continuar.</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,16 @@
         <translation>Vince il verde, quello con le lettere!</translation>
     </message>
     <message>
+        <source>Le joueur bleu gagne !</source>
+        <extracomment>A two-player round won by the blue snake, played on keys the players chose or with a controller: no keys are named.</extracomment>
+        <translation>Vince il blu!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert gagne !</source>
+        <extracomment>The same, won by the green snake.</extracomment>
+        <translation>Vince il verde!</translation>
+    </message>
+    <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
         <translation>Tu? Vincere? Non ci credo proprio! Ma capirai presto che non avrai sempre tutta questa fortuna...</translation>
     </message>
@@ -268,14 +278,17 @@
     </message>
     <message>
         <source>Le bleu</source>
-        <translation>Il blu</translation>
+        <extracomment>A column&apos;s header in the keys dialog, over the blue snake&apos;s four keys (a header, not the start of a sentence).</extracomment>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Le vert</source>
-        <translation>Il verde</translation>
+        <extracomment>A column&apos;s header in the keys dialog, over the green snake&apos;s four keys.</extracomment>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Haut</source>
+        <extracomment>A row&apos;s header in the keys dialog: the direction its keys steer a snake.</extracomment>
         <translation>Su</translation>
     </message>
     <message>
@@ -303,40 +316,150 @@
         <translation>Predefiniti</translation>
     </message>
     <message>
-        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
-        <translation>Clicca su una direzione, poi premi il suo tasto. Esc mette sempre in pausa.</translation>
-    </message>
-    <message>
-        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
-        <translation>Invio ed Esc servono a questa finestra. Scegli un altro tasto.</translation>
-    </message>
-    <message>
-        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
-        <translation>Un tasto modificatore da solo non va bene. Scegli un altro tasto.</translation>
-    </message>
-    <message>
-        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
-        <translation>Questo tasto non scrive niente su questa tastiera. Scegli un altro tasto.</translation>
-    </message>
-    <message>
-        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
-        <translation>Premi il nuovo tasto per: %1, %2. Esc annulla.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Il controller del blu è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi riprendi.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>Il controller del verde è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi riprendi.</translation>
-    </message>
-    <message>
         <source>Manette débranchée</source>
         <translation>Controller scollegato</translation>
     </message>
     <message>
-        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
-        <translation>%1 era già in uso (%2, %3): i due tasti sono stati scambiati.</translation>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le haut. Échap annule.</source>
+        <extracomment>The player clicked blue&apos;s &quot;up&quot; in the keys dialog: the next key pressed steers the blue snake up. Escape gives up the choice.</extracomment>
+        <translation>Premi il nuovo tasto che porta il blu in alto. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la gauche. Échap annule.</source>
+        <translation>Premi il nuovo tasto che porta il blu a sinistra. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le bas. Échap annule.</source>
+        <translation>Premi il nuovo tasto che porta il blu in basso. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la droite. Échap annule.</source>
+        <translation>Premi il nuovo tasto che porta il blu a destra. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le haut. Échap annule.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Premi il nuovo tasto che porta il verde in alto. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la gauche. Échap annule.</source>
+        <translation>Premi il nuovo tasto che porta il verde a sinistra. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le bas. Échap annule.</source>
+        <translation>Premi il nuovo tasto che porta il verde in basso. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la droite. Échap annule.</source>
+        <translation>Premi il nuovo tasto che porta il verde a destra. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The key just chosen (%1, its name, such as &quot;K&quot;) already steered the blue snake up: it now does what the key it replaces did, and the other way round.</extracomment>
+        <translation>%1 portava già il blu in alto: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 portava già il blu a sinistra: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 portava già il blu in basso: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 portava già il blu a destra: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>%1 portava già il verde in alto: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 portava già il verde a sinistra: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 portava già il verde in basso: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 portava già il verde a destra: i due tasti sono stati scambiati.</translation>
+    </message>
+    <message>
+        <source>Cette version du jeu ne gère pas les manettes : seul le clavier dirige.</source>
+        <extracomment>Below the keys: the game was built without controller support.</extracomment>
+        <translation>Questa versione del gioco non supporta i controller: si gioca solo con la tastiera.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : il manque SDL 2 (paquet libsdl2-2.0-0).</source>
+        <extracomment>Below the keys: a controller is plugged in, but the library that reads controllers (SDL 2, Debian&apos;s package libsdl2-2.0-0) is not installed.</extracomment>
+        <translation>I controller non possono funzionare: manca SDL 2 (pacchetto libsdl2-2.0-0).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 est trop ancien (il faut la version 2.24 ou plus récente).</source>
+        <extracomment>Below the keys: the installed SDL 2 is older than the game needs.</extracomment>
+        <translation>I controller non possono funzionare: SDL 2 è troppo vecchio (serve la versione 2.24 o successiva).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 n&apos;a pas pu démarrer.</source>
+        <extracomment>Below the keys: SDL 2 is there but failed to start.</extracomment>
+        <translation>I controller non possono funzionare: SDL 2 non è riuscito ad avviarsi.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : le système a refusé ce qu&apos;il leur faut.</source>
+        <extracomment>Below the keys: the system refused the game what it needs to read controllers (a rare fault of the system, not of the player).</extracomment>
+        <translation>I controller non possono funzionare: il sistema ha negato ciò che serve loro.</translation>
+    </message>
+    <message>
+        <source>Une manette est branchée, mais tu n&apos;as pas le droit de la lire (%1) : ton compte doit faire partie du groupe « input ».</source>
+        <extracomment>%1 is the controller&apos;s device file, such as /dev/input/js0; &quot;input&quot; is the name of the system&apos;s group, to keep as it is.</extracomment>
+        <translation>C&apos;è un controller collegato, ma non hai il permesso di leggerlo (%1): il tuo account deve far parte del gruppo «input».</translation>
+    </message>
+    <message>
+        <source>Manette du bleu : %1</source>
+        <extracomment>Below the keys: the name of the controller that steers the blue snake, as its maker calls it (such as &quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Controller del blu: %1</translation>
+    </message>
+    <message>
+        <source>Manette du vert : %1</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Controller del verde: %1</translation>
+    </message>
+    <message>
+        <source>Aucune manette n&apos;est branchée. La première que tu branches dirige le bleu, la deuxième le vert.</source>
+        <extracomment>Below the keys, when no controller is plugged in.</extracomment>
+        <translation>Nessun controller collegato. Il primo che colleghi guida il blu, il secondo il verde.</translation>
+    </message>
+    <message>
+        <source>Clique sur une direction, puis appuie sur la nouvelle touche. Échap met toujours en pause.</source>
+        <extracomment>Below the keys, while no direction waits for its key.</extracomment>
+        <translation>Clicca su una direzione, poi premi il nuovo tasto. Esc mette sempre in pausa.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche.</source>
+        <extracomment>Return and Escape work the keys dialog (and Escape pauses a round): they are refused.</extracomment>
+        <translation>Non puoi guidare un serpente con Invio o Esc. Scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) ne peut pas servir seule. Choisis une autre touche.</source>
+        <extracomment>Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.</extracomment>
+        <translation>Un tasto modificatore o di blocco (Maiusc, Ctrl, Alt, Bloc Maiusc…) da solo non va bene. Scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisis une autre touche.</source>
+        <extracomment>Refused: a key to which the keyboard&apos;s layout gives nothing to type.</extracomment>
+        <translation>Questo tasto non scrive niente su questa tastiera. Scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <extracomment>A controller was unplugged during a round; &quot;Reprendre&quot; is the main window&apos;s button that resumes the round: name it as that button reads.</extracomment>
+        <translation>Il controller del blu è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi premi Riprendi.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <translation>Il controller del verde è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi premi Riprendi.</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,16 @@
         <translation>O verde, o das letras, ganhou!</translation>
     </message>
     <message>
+        <source>Le joueur bleu gagne !</source>
+        <extracomment>A two-player round won by the blue snake, played on keys the players chose or with a controller: no keys are named.</extracomment>
+        <translation>O azul ganhou!</translation>
+    </message>
+    <message>
+        <source>Le joueur vert gagne !</source>
+        <extracomment>The same, won by the green snake.</extracomment>
+        <translation>O verde ganhou!</translation>
+    </message>
+    <message>
         <source>Toi ! Gagner ? Ca m&apos;étonnerais beaucoup ! Mais tu vas vite comprendre que tu n&apos;auras pas toujours autant de chance...</source>
         <translation>Você? Ganhar? Duvido muito! Mas logo você vai ver que nem sempre vai ter tanta sorte...</translation>
     </message>
@@ -267,14 +277,17 @@
     </message>
     <message>
         <source>Le bleu</source>
-        <translation>O azul</translation>
+        <extracomment>A column&apos;s header in the keys dialog, over the blue snake&apos;s four keys (a header, not the start of a sentence).</extracomment>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Le vert</source>
-        <translation>O verde</translation>
+        <extracomment>A column&apos;s header in the keys dialog, over the green snake&apos;s four keys.</extracomment>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Haut</source>
+        <extracomment>A row&apos;s header in the keys dialog: the direction its keys steer a snake.</extracomment>
         <translation>Cima</translation>
     </message>
     <message>
@@ -302,40 +315,150 @@
         <translation>Padrão</translation>
     </message>
     <message>
-        <source>Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en pause.</source>
-        <translation>Clique numa direção e aperte a tecla dela. Esc sempre pausa.</translation>
-    </message>
-    <message>
-        <source>Entrée et Échap servent à cette fenêtre. Choisissez une autre touche.</source>
-        <translation>Enter e Esc controlam esta janela. Escolha outra tecla.</translation>
-    </message>
-    <message>
-        <source>Une touche de modification seule ne peut pas servir. Choisissez une autre touche.</source>
-        <translation>Uma tecla modificadora sozinha não serve. Escolha outra tecla.</translation>
-    </message>
-    <message>
-        <source>Cette touche ne tape rien sur ce clavier. Choisissez une autre touche.</source>
-        <translation>Essa tecla não digita nada neste teclado. Escolha outra tecla.</translation>
-    </message>
-    <message>
-        <source>Appuyez sur la nouvelle touche : %1, %2. Échap annule.</source>
-        <translation>Aperte a nova tecla para: %1, %2. Esc cancela.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>O controle do azul foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois continue.</translation>
-    </message>
-    <message>
-        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranchez-la ou branchez-en une autre, puis reprenez.</source>
-        <translation>O controle do verde foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois continue.</translation>
-    </message>
-    <message>
         <source>Manette débranchée</source>
         <translation>Controle desconectado</translation>
     </message>
     <message>
-        <source>%1 servait déjà (%2, %3) : les deux touches sont échangées.</source>
-        <translation>%1 já estava em uso (%2, %3): as duas teclas foram trocadas.</translation>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le haut. Échap annule.</source>
+        <extracomment>The player clicked blue&apos;s &quot;up&quot; in the keys dialog: the next key pressed steers the blue snake up. Escape gives up the choice.</extracomment>
+        <translation>Aperte a nova tecla que leva o azul para cima. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la gauche. Échap annule.</source>
+        <translation>Aperte a nova tecla que leva o azul para a esquerda. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers le bas. Échap annule.</source>
+        <translation>Aperte a nova tecla que leva o azul para baixo. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le bleu vers la droite. Échap annule.</source>
+        <translation>Aperte a nova tecla que leva o azul para a direita. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le haut. Échap annule.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Aperte a nova tecla que leva o verde para cima. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la gauche. Échap annule.</source>
+        <translation>Aperte a nova tecla que leva o verde para a esquerda. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers le bas. Échap annule.</source>
+        <translation>Aperte a nova tecla que leva o verde para baixo. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Appuie sur la nouvelle touche qui dirige le vert vers la droite. Échap annule.</source>
+        <translation>Aperte a nova tecla que leva o verde para a direita. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The key just chosen (%1, its name, such as &quot;K&quot;) already steered the blue snake up: it now does what the key it replaces did, and the other way round.</extracomment>
+        <translation>%1 já levava o azul para cima: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 já levava o azul para a esquerda: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 já levava o azul para baixo: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le bleu vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 já levava o azul para a direita: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le haut : les deux touches sont échangées.</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>%1 já levava o verde para cima: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la gauche : les deux touches sont échangées.</source>
+        <translation>%1 já levava o verde para a esquerda: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers le bas : les deux touches sont échangées.</source>
+        <translation>%1 já levava o verde para baixo: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>%1 dirigeait déjà le vert vers la droite : les deux touches sont échangées.</source>
+        <translation>%1 já levava o verde para a direita: as duas teclas foram trocadas.</translation>
+    </message>
+    <message>
+        <source>Cette version du jeu ne gère pas les manettes : seul le clavier dirige.</source>
+        <extracomment>Below the keys: the game was built without controller support.</extracomment>
+        <translation>Esta versão do jogo não suporta controles: só dá para jogar com o teclado.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : il manque SDL 2 (paquet libsdl2-2.0-0).</source>
+        <extracomment>Below the keys: a controller is plugged in, but the library that reads controllers (SDL 2, Debian&apos;s package libsdl2-2.0-0) is not installed.</extracomment>
+        <translation>Os controles não podem funcionar: falta o SDL 2 (pacote libsdl2-2.0-0).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 est trop ancien (il faut la version 2.24 ou plus récente).</source>
+        <extracomment>Below the keys: the installed SDL 2 is older than the game needs.</extracomment>
+        <translation>Os controles não podem funcionar: o SDL 2 é antigo demais (precisa da versão 2.24 ou mais nova).</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : SDL 2 n&apos;a pas pu démarrer.</source>
+        <extracomment>Below the keys: SDL 2 is there but failed to start.</extracomment>
+        <translation>Os controles não podem funcionar: o SDL 2 não conseguiu iniciar.</translation>
+    </message>
+    <message>
+        <source>Les manettes ne peuvent pas marcher : le système a refusé ce qu&apos;il leur faut.</source>
+        <extracomment>Below the keys: the system refused the game what it needs to read controllers (a rare fault of the system, not of the player).</extracomment>
+        <translation>Os controles não podem funcionar: o sistema negou o que eles precisam.</translation>
+    </message>
+    <message>
+        <source>Une manette est branchée, mais tu n&apos;as pas le droit de la lire (%1) : ton compte doit faire partie du groupe « input ».</source>
+        <extracomment>%1 is the controller&apos;s device file, such as /dev/input/js0; &quot;input&quot; is the name of the system&apos;s group, to keep as it is.</extracomment>
+        <translation>Tem um controle conectado, mas você não tem permissão para lê-lo (%1): sua conta precisa estar no grupo “input”.</translation>
+    </message>
+    <message>
+        <source>Manette du bleu : %1</source>
+        <extracomment>Below the keys: the name of the controller that steers the blue snake, as its maker calls it (such as &quot;Xbox 360 Controller&quot;).</extracomment>
+        <translation>Controle do azul: %1</translation>
+    </message>
+    <message>
+        <source>Manette du vert : %1</source>
+        <extracomment>The same for the green snake.</extracomment>
+        <translation>Controle do verde: %1</translation>
+    </message>
+    <message>
+        <source>Aucune manette n&apos;est branchée. La première que tu branches dirige le bleu, la deuxième le vert.</source>
+        <extracomment>Below the keys, when no controller is plugged in.</extracomment>
+        <translation>Nenhum controle conectado. O primeiro que você conectar guia o azul; o segundo, o verde.</translation>
+    </message>
+    <message>
+        <source>Clique sur une direction, puis appuie sur la nouvelle touche. Échap met toujours en pause.</source>
+        <extracomment>Below the keys, while no direction waits for its key.</extracomment>
+        <translation>Clique numa direção e aperte a nova tecla. Esc sempre pausa o jogo.</translation>
+    </message>
+    <message>
+        <source>Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche.</source>
+        <extracomment>Return and Escape work the keys dialog (and Escape pauses a round): they are refused.</extracomment>
+        <translation>Enter e Esc não servem para guiar uma cobra. Escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) ne peut pas servir seule. Choisis une autre touche.</source>
+        <extracomment>Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.</extracomment>
+        <translation>Uma tecla modificadora ou de travamento (Shift, Ctrl, Alt, Caps Lock…) sozinha não serve. Escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>Cette touche ne tape rien sur ce clavier. Choisis une autre touche.</source>
+        <extracomment>Refused: a key to which the keyboard&apos;s layout gives nothing to type.</extracomment>
+        <translation>Essa tecla não digita nada neste teclado. Escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur bleu a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <extracomment>A controller was unplugged during a round; &quot;Reprendre&quot; is the main window&apos;s button that resumes the round: name it as that button reads.</extracomment>
+        <translation>O controle do azul foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois aperte Continuar.</translation>
+    </message>
+    <message>
+        <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
+        <translation>O controle do verde foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois aperte Continuar.</translation>
     </message>
 </context>
 </TS>

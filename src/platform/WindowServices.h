@@ -110,6 +110,13 @@ public:
     // The next n polls are not made: their slots pass as if they were.
     virtual void SkipPolls(long /*n*/) {}
 
+    // Whether the round just over was played on the keys the winner's
+    // lines of two players name: both worms on their usual keys (the
+    // arrows, and the letters where AZERTY has Z, Q, S, D) and no
+    // controller steering a worm at any moment of it. Asked once, at the
+    // round's end.
+    virtual bool UsualKeysInRound() = 0;
+
     // The user's decimal separator, for the counters.
     virtual std::string DecimalPoint() const = 0;
 };

@@ -102,14 +102,19 @@ QString BlueKeysCaption(const KeyState& keys)
 
 QString PlayerText(Player p)
 {
-    return p == Player::Blue ? QCoreApplication::translate("zz", "Le bleu")
-                             : QCoreApplication::translate("zz", "Le vert");
+    if (p == Player::Blue)
+        //: A column's header in the keys dialog, over the blue snake's four keys (a header,
+        //: not the start of a sentence).
+        return QCoreApplication::translate("zz", "Le bleu");
+    //: A column's header in the keys dialog, over the green snake's four keys.
+    return QCoreApplication::translate("zz", "Le vert");
 }
 
 QString WayText(Way w)
 {
     switch (w) {
         case Way::Up:
+            //: A row's header in the keys dialog: the direction its keys steer a snake.
             return QCoreApplication::translate("zz", "Haut");
         case Way::Left:
             return QCoreApplication::translate("zz", "Gauche");

@@ -20,7 +20,7 @@ QString KeyName(const KeyState& keys, int keycode);
 QString GreenKeysCaption(const KeyState& keys);
 QString BlueKeysCaption(const KeyState& keys);
 
-// The words of the keys dialog for a player and a way.
+// The headers of the keys dialog's columns (players) and rows (ways).
 QString PlayerText(Player p);
 QString WayText(Way w);
 

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "qt/KeyNames.h"
 #include "qt/Language.h"
 #include "qt/PlatformLog.h"
+#include "qt/input/Gamepads.h"
 #include "qt/input/KeyState.h"
 
 namespace zz {
@@ -42,7 +44,150 @@ bool IsModifier(int key)
 
 Player PlayerOf(std::size_t slot) { return slot < 4 ? Player::Blue : Player::Green; }
 Way WayOf(std::size_t slot) { return kWays[slot % 4]; }
+
+// Whole sentences for each worm and way, in the order of the slots (blue's
+// up, left, down, right, then green's): a sentence made of the headers
+// reads as a list of words in every language.
+constexpr const char* kListening[8] = {
+    //: The player clicked blue's "up" in the keys dialog: the next key pressed steers the blue
+    //: snake up. Escape gives up the choice.
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le bleu vers le haut. "
+                      "Échap annule."),
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le bleu vers la gauche. "
+                      "Échap annule."),
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le bleu vers le bas. "
+                      "Échap annule."),
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le bleu vers la droite. "
+                      "Échap annule."),
+    //: The same for the green snake.
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le vert vers le haut. "
+                      "Échap annule."),
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le vert vers la gauche. "
+                      "Échap annule."),
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le vert vers le bas. "
+                      "Échap annule."),
+    QT_TRANSLATE_NOOP("zz",
+                      "Appuie sur la nouvelle touche qui dirige le vert vers la droite. "
+                      "Échap annule."),
+};
+constexpr const char* kSwapped[8] = {
+    //: The key just chosen (%1, its name, such as "K") already steered the blue snake up: it
+    //: now does what the key it replaces did, and the other way round.
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le bleu vers le haut : les deux touches sont "
+                      "échangées."),
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le bleu vers la gauche : les deux touches sont "
+                      "échangées."),
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le bleu vers le bas : les deux touches sont "
+                      "échangées."),
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le bleu vers la droite : les deux touches sont "
+                      "échangées."),
+    //: The same for the green snake.
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le vert vers le haut : les deux touches sont "
+                      "échangées."),
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le vert vers la gauche : les deux touches sont "
+                      "échangées."),
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le vert vers le bas : les deux touches sont "
+                      "échangées."),
+    QT_TRANSLATE_NOOP("zz",
+                      "%1 dirigeait déjà le vert vers la droite : les deux touches sont "
+                      "échangées."),
+};
+
+// The keys a way refuses, with a word: Return and Escape, a modifier or
+// lock key alone, a key that types nothing.
+constexpr const char* kRefused[3] = {
+    //: Return and Escape work the keys dialog (and Escape pauses a round): they are refused.
+    QT_TRANSLATE_NOOP(
+        "zz", "Entrée et Échap ne peuvent pas diriger un serpent. Choisis une autre touche."),
+    //: Refused: Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock, Num Lock, Scroll Lock.
+    QT_TRANSLATE_NOOP("zz",
+                      "Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) "
+                      "ne peut pas servir seule. Choisis une autre touche."),
+    //: Refused: a key to which the keyboard's layout gives nothing to type.
+    QT_TRANSLATE_NOOP("zz", "Cette touche ne tape rien sur ce clavier. Choisis une autre touche."),
+};
+
+QString Tr(const char* text) { return QCoreApplication::translate("zz", text); }
 }  // namespace
+
+namespace {
+QString TroubleText(const PadReport& report)
+{
+    switch (report.trouble) {
+        case PadTrouble::NotBuilt:
+            //: Below the keys: the game was built without controller support.
+            return Tr(QT_TRANSLATE_NOOP(
+                "zz", "Cette version du jeu ne gère pas les manettes : seul le clavier dirige."));
+        case PadTrouble::NoSdl:
+            //: Below the keys: a controller is plugged in, but the library that reads
+            //: controllers (SDL 2, Debian's package libsdl2-2.0-0) is not installed.
+            return Tr(QT_TRANSLATE_NOOP(
+                "zz",
+                "Les manettes ne peuvent pas marcher : il manque SDL 2 (paquet libsdl2-2.0-0)."));
+        case PadTrouble::OldSdl:
+            //: Below the keys: the installed SDL 2 is older than the game needs.
+            return Tr(QT_TRANSLATE_NOOP("zz",
+                                        "Les manettes ne peuvent pas marcher : SDL 2 est trop "
+                                        "ancien (il faut la version 2.24 ou plus récente)."));
+        case PadTrouble::SdlFailed:
+            //: Below the keys: SDL 2 is there but failed to start.
+            return Tr(QT_TRANSLATE_NOOP(
+                "zz", "Les manettes ne peuvent pas marcher : SDL 2 n'a pas pu démarrer."));
+        case PadTrouble::NoSystem:
+            //: Below the keys: the system refused the game what it needs to read controllers
+            //: (a rare fault of the system, not of the player).
+            return Tr(QT_TRANSLATE_NOOP(
+                "zz",
+                "Les manettes ne peuvent pas marcher : le système a refusé ce qu'il leur faut."));
+        case PadTrouble::NotReadable:
+            //: %1 is the controller's device file, such as /dev/input/js0; "input" is the name
+            //: of the system's group, to keep as it is.
+            return Tr(QT_TRANSLATE_NOOP("zz",
+                                        "Une manette est branchée, mais tu n'as pas le droit de "
+                                        "la lire (%1) : ton compte doit faire partie du groupe "
+                                        "« input »."))
+                .arg(QString::fromStdString(report.device));
+        case PadTrouble::None:
+            break;
+    }
+    return {};
+}
+}  // namespace
+
+QString ControllersText(const PadReport& report)
+{
+    QStringList lines;
+    if (QString trouble = TroubleText(report); !trouble.isEmpty()) lines << trouble;
+    //: Below the keys: the name of the controller that steers the blue snake, as its maker
+    //: calls it (such as "Xbox 360 Controller").
+    if (!report.steering[0].empty())
+        lines << Tr(QT_TRANSLATE_NOOP("zz", "Manette du bleu : %1"))
+                     .arg(QString::fromStdString(report.steering[0]));
+    if (!report.steering[1].empty())
+        //: The same for the green snake.
+        lines << Tr(QT_TRANSLATE_NOOP("zz", "Manette du vert : %1"))
+                     .arg(QString::fromStdString(report.steering[1]));
+    if (lines.isEmpty())
+        //: Below the keys, when no controller is plugged in.
+        lines << Tr(QT_TRANSLATE_NOOP("zz",
+                                      "Aucune manette n'est branchée. La première que tu branches "
+                                      "dirige le bleu, la deuxième le vert."));
+    return lines.join(QLatin1Char('\n'));
+}
 
 KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
     : QDialog(parent), keys_(keys), places_(keys.Places())
@@ -71,9 +216,31 @@ KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("keysStatus"));
     status_->setWordWrap(true);
-    // Room for the longest word in two lines, so the window keeps its size.
+    // Room for the longest word, so the window keeps its size whatever it
+    // says (measured at the narrowest the label can be).
     status_->setMinimumWidth(status_->fontMetrics().averageCharWidth() * 44);
-    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3);
+    QStringList words{Hint()};
+    for (const char* text : kRefused) words << Tr(text);
+    for (const char* text : kListening) words << Tr(text);
+    for (const char* text : kSwapped) words << Tr(text).arg(QStringLiteral("W"));
+    int tallest = 0;
+    for (const QString& word : words)
+        tallest = std::max(tallest, status_->fontMetrics()
+                                        .boundingRect(QRect(0, 0, status_->minimumWidth(), 100000),
+                                                      Qt::TextWordWrap, word)
+                                        .height());
+    status_->setMinimumHeight(tallest);
+
+    // Which controllers steer, or why none can: the player who plugs one in
+    // reads it here, in the game's window.
+    pads_ = new QLabel;
+    pads_->setObjectName(QStringLiteral("keysPads"));
+    pads_->setWordWrap(true);
+    pads_->setMinimumWidth(status_->minimumWidth());
+    padsTimer_.setInterval(500);
+    connect(&padsTimer_, &QTimer::timeout, this, &KeysDialog::SayPads);
+    padsTimer_.start();
+    SayPads();
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(OkText(), QDialogButtonBox::AcceptRole);
@@ -93,6 +260,7 @@ KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(status_);
+    layout->addWidget(pads_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Tab goes row by row, blue then green, then the dialog's buttons.
@@ -121,10 +289,18 @@ KeysDialog::~KeysDialog()
 
 QString KeysDialog::Hint() const
 {
+    //: Below the keys, while no direction waits for its key.
     return QCoreApplication::translate(
         "zz",
-        "Cliquez sur une direction, puis appuyez sur sa touche. Échap met toujours en "
+        "Clique sur une direction, puis appuie sur la nouvelle touche. Échap met toujours en "
         "pause.");
+}
+
+void KeysDialog::SayPads()
+{
+    const Gamepads* pads = keys_.Pads();
+    const QString text = ControllersText(pads ? pads->Report() : PadReport{});
+    if (text != pads_->text()) pads_->setText(text);
 }
 
 void KeysDialog::Say(const QString& word)
@@ -146,8 +322,7 @@ void KeysDialog::Listen(std::size_t slot)
     qCInfo(lcPlatform, "keys dialog: %s listens for its key",
            SettingName(PlayerOf(slot), WayOf(slot)).c_str());
     Rename();
-    Say(QCoreApplication::translate("zz", "Appuyez sur la nouvelle touche : %1, %2. Échap annule.")
-            .arg(PlayerText(PlayerOf(slot)), WayText(WayOf(slot))));
+    Say(Tr(kListening[slot]));
 }
 
 void KeysDialog::StopListening(const QString& word)
@@ -166,20 +341,15 @@ void KeysDialog::Take(const QKeyEvent& key, int code)
     }
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || code == place::Return ||
         code == place::KeypadEnter) {
-        Say(QCoreApplication::translate(
-            "zz", "Entrée et Échap servent à cette fenêtre. Choisissez une autre touche."));
+        Say(Tr(kRefused[0]));
         return;
     }
     if (IsModifier(key.key())) {
-        Say(QCoreApplication::translate(
-            "zz",
-            "Une touche de modification seule ne peut pas servir. Choisissez une autre "
-            "touche."));
+        Say(Tr(kRefused[1]));
         return;
     }
     if (code == 0 || (keys_.HasLiveKeys() && !keys_.HasKey(code))) {
-        Say(QCoreApplication::translate(
-            "zz", "Cette touche ne tape rien sur ce clavier. Choisissez une autre touche."));
+        Say(Tr(kRefused[2]));
         return;
     }
     const auto swapped = places_.Bind(PlayerOf(slot), WayOf(slot), code);
@@ -187,10 +357,8 @@ void KeysDialog::Take(const QKeyEvent& key, int code)
         lcPlatform, "keys dialog: %s is key %d (%s)%s",
         SettingName(PlayerOf(slot), WayOf(slot)).c_str(), code, qPrintable(KeyName(keys_, code)),
         swapped ? (", swapped with " + SettingName(swapped->first, swapped->second)).c_str() : "");
-    StopListening(swapped ? QCoreApplication::translate(
-                                "zz", "%1 servait déjà (%2, %3) : les deux touches sont échangées.")
-                                .arg(KeyName(keys_, code), PlayerText(swapped->first),
-                                     WayText(swapped->second))
+    StopListening(swapped ? Tr(kSwapped[KeyPlaces::Slot(swapped->first, swapped->second)])
+                                .arg(KeyName(keys_, code))
                           : Hint());
     buttons_[slot]->setFocus();
 }

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <QTimer>
 #include <array>
 #include <optional>
 #include <set>
 
+#include "qt/input/Gamepads.h"
 #include "qt/input/KeyPlaces.h"
 
 class QLabel;
@@ -19,6 +22,10 @@ class QKeyEvent;
 namespace zz {
 
 class KeyState;
+
+// The dialog's line on the controllers, in the player's language: which
+// steers which worm, or why none can, or that none is plugged in.
+QString ControllersText(const PadReport& report);
 
 class KeysDialog : public QDialog {
     Q_OBJECT
@@ -42,11 +49,14 @@ private:
     void Take(const QKeyEvent& key, int code);
     void Say(const QString& word);
     QString Hint() const;
+    void SayPads();
 
     KeyState& keys_;
     KeyPlaces places_;
     std::array<QPushButton*, 8> buttons_{};
     QLabel* status_ = nullptr;
+    QLabel* pads_ = nullptr;
+    QTimer padsTimer_;
     std::optional<std::size_t> listening_;
     std::set<int> down_;  // keys held now, by place: their repeats bind nothing
 };

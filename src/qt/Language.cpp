@@ -12,6 +12,7 @@ namespace zz {
 
 namespace {
 const QString kFrench = QStringLiteral("fr");
+const QString kEnglish = QStringLiteral("en");
 const QString kCatalogueDir = QStringLiteral(":/i18n");
 QString current = kFrench;
 
@@ -57,6 +58,9 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalo
         for (const QString& catalogue : catalogues)
             if (LanguageOf(catalogue) == language) return catalogue;
     }
+    // A desktop in a language the game does not speak reads English, as its
+    // menu entry and its listing do; French where even that is missing.
+    if (!uiLanguages.isEmpty() && catalogues.contains(kEnglish)) return kEnglish;
     return kFrench;
 }
 

@@ -15,8 +15,8 @@ namespace zz {
 // catalogue, named as its catalogue is ("de", "pt_BR"). A catalogue for the
 // language and country is taken before one for the language alone, and one
 // for another country of the same language before French ("pt-PT" reads
-// "pt_BR"). The C and POSIX locales mean French, as does a list in which
-// nothing has a catalogue.
+// "pt_BR"). The C and POSIX locales mean French; a list in which nothing
+// has a catalogue means English (French without an English catalogue).
 QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalogues);
 
 // The languages the program has a catalogue for, besides French.

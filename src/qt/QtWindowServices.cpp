@@ -52,6 +52,7 @@ QtWindowServices::QtWindowServices()
     pulledTimer_.setInterval(100);
     QObject::connect(&pulledTimer_, &QTimer::timeout, [this] { TellPulledOut(); });
     Gamepads::OnPulledOut([this](int worm, const std::string&) {
+        padsInRound_ = true;
         pulledWorm_ = worm;
         pulledTimer_.start();
     });
@@ -65,12 +66,16 @@ void QtWindowServices::TellPulledOut()
     if (keys_.Listening() || QApplication::activeModalWidget()) return;
     pulledTimer_.stop();
     static const char* const kPulled[] = {
+        //: A controller was unplugged during a round; "Reprendre" is the main window's
+        //: button that resumes the round: name it as that button reads.
         QT_TRANSLATE_NOOP("zz",
                           "La manette du joueur bleu a été débranchée : la partie est en "
-                          "pause. Rebranchez-la ou branchez-en une autre, puis reprenez."),
+                          "pause. Rebranche-la ou branches-en une autre, puis appuie sur "
+                          "Reprendre."),
         QT_TRANSLATE_NOOP("zz",
                           "La manette du joueur vert a été débranchée : la partie est en "
-                          "pause. Rebranchez-la ou branchez-en une autre, puis reprenez."),
+                          "pause. Rebranche-la ou branches-en une autre, puis appuie sur "
+                          "Reprendre."),
     };
     MessageBox(kPulled[pulledWorm_ == 1 ? 1 : 0], QT_TRANSLATE_NOOP("zz", "Manette débranchée"),
                MsgIcon::Information, MsgButtons::Ok);
@@ -407,7 +412,24 @@ void QtWindowServices::ListenToKeys(bool on)
     if (Gamepads* pads = keys_.Pads(); pads && on)
         if (auto* one = qobject_cast<QRadioButton*>(Widget(Ctl::Option1)))
             pads->SetOnePlayer(one->isChecked());
+    padsInRound_ = padsInRound_ || PadsSteer();
     keys_.Listen(on);
+}
+
+bool QtWindowServices::PadsSteer() const
+{
+    const Gamepads* pads = keys_.Pads();
+    return pads && pads->Steering() > 0;
+}
+
+bool QtWindowServices::UsualKeysInRound()
+{
+    // A round left for a new game never asks: a controller seen in it
+    // counts for the next round too, whose lines then name no keys, which
+    // is true whatever the keys.
+    const bool pads = padsInRound_ || PadsSteer();
+    padsInRound_ = false;
+    return !pads && keys_.Places() == KeyPlaces::Defaults();
 }
 
 std::int16_t QtWindowServices::GetAsyncKeyState(int vkCode)

@@ -93,6 +93,7 @@ public:
     void EndPoll() override;
     long PollsAlike() override;
     void SkipPolls(long n) override;
+    bool UsualKeysInRound() override;
     std::string DecimalPoint() const override;
 
 private:
@@ -141,6 +142,11 @@ private:
     void TellPulledOut();
     QTimer pulledTimer_;
     int pulledWorm_ = 0;
+
+    // A controller steered a worm in the round that runs (seen when the
+    // round starts, pauses, resumes or ends, or loses one).
+    bool PadsSteer() const;
+    bool padsInRound_ = false;
 };
 
 }  // namespace zz

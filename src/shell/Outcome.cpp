@@ -15,6 +15,13 @@ constexpr const char* kBeginnersLuck =
 constexpr const char* kComputerWins = ZZ_TR("L'ordinateur a encore gagné !");
 constexpr const char* kBlueWins = ZZ_TR("Le joueur bleu, qui a les fleches, gagne !");
 constexpr const char* kGreenWins = ZZ_TR("Le joueur vert, qui a les lettres, gagne !");
+// The same, for a round played on keys the players chose or with a
+// controller: the lines above would name keys the winner did not have.
+//: A two-player round won by the blue snake, played on keys the players
+//: chose or with a controller: no keys are named.
+constexpr const char* kBlueWinsOwnKeys = ZZ_TR("Le joueur bleu gagne !");
+//: The same, won by the green snake.
+constexpr const char* kGreenWinsOwnKeys = ZZ_TR("Le joueur vert gagne !");
 constexpr const char* kYouWin = ZZ_TR(
     "Toi ! Gagner ? Ca m'étonnerais beaucoup ! Mais tu vas vite comprendre que tu "
     "n'auras pas toujours autant de chance...");
@@ -51,9 +58,9 @@ bool Game::ShowRoundResult()
     } else if (s.OnePlayer && s.WormCount == 2 && survivor == 2) {
         text = kComputerWins;
     } else if (!s.OnePlayer && s.WormCount == 2 && survivor == 1) {
-        text = kBlueWins;
+        text = ws.UsualKeysInRound() ? kBlueWins : kBlueWinsOwnKeys;
     } else if (!s.OnePlayer && s.WormCount == 2 && survivor == 2) {
-        text = kGreenWins;
+        text = ws.UsualKeysInRound() ? kGreenWins : kGreenWinsOwnKeys;
     } else if (survivor == 1) {
         title = kPlayerWins;
         text = kYouWin;

@@ -31,6 +31,7 @@
 #include "platform/Texts.h"
 #include "qt/CaptionLabel.h"
 #include "qt/Form1Window.h"
+#include "qt/KeyNames.h"
 #include "qt/KeysDialog.h"
 #include "qt/Language.h"
 #include "qt/PresentationWindow.h"
@@ -219,6 +220,14 @@ int main(int argc, char** argv)
             CheckButton(QStringLiteral("keys button"), button);
         }
         Say(QStringLiteral("keys buttons"), buttons.join(QLatin1String(" | ")));
+        // A way waiting for its key says so in a sentence of its own.
+        dialog
+            ->findChild<QPushButton*>(
+                QString::fromStdString(SettingName(Player::Green, Way::Right)))
+            ->click();
+        const auto* status = dialog->findChild<QLabel*>(QStringLiteral("keysStatus"));
+        Say(QStringLiteral("keys listening"), status->text());
+        CheckLabel(QStringLiteral("keys listening"), status);
         dialog->reject();
     }
     KeyPlaces chosen = KeyPlaces::Defaults();
@@ -286,5 +295,12 @@ int main(int argc, char** argv)
     // The titles a round's outcome box can have in one game and the other.
     Say(QStringLiteral("outcome titles"),
         GameText("fin du jeu :") + QStringLiteral(" | ") + GameText("Le joueur gagne :"));
+    // The two players' lines, on the usual keys and on keys of their own.
+    QStringList winners;
+    for (const char* line : {"Le joueur bleu, qui a les fleches, gagne !",
+                             "Le joueur vert, qui a les lettres, gagne !", "Le joueur bleu gagne !",
+                             "Le joueur vert gagne !"})
+        winners << GameText(line);
+    Say(QStringLiteral("outcome two players"), winners.join(QLatin1String(" | ")));
     return 0;
 }

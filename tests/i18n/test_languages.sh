@@ -47,14 +47,14 @@ pt_PT.UTF-8|-|-|-|1|pt_BR
 C.UTF-8|-|-|-|1|fr
 C|-|-|-|1|fr
 POSIX|-|-|-|1|fr
-ja_JP.UTF-8|-|-|-|1|fr
+ja_JP.UTF-8|-|-|-|1|en
 en_GB|-|-|-|1|en
 en_US.UTF-8|fr|-|-|1|fr
 en_US.UTF-8|fr_CA:en|-|-|1|fr
 de_DE.UTF-8|de:en|-|-|1|de
 en_US.UTF-8|ja:de|-|-|1|de
 en_US.UTF-8|ja:pt_BR:de|-|-|1|pt_BR
-ja_JP.UTF-8|ja|-|-|1|fr
+ja_JP.UTF-8|ja|-|-|1|en
 fr_FR.UTF-8|-|en_US.UTF-8|-|1|en
 fr_FR.UTF-8|-|-|it_IT.UTF-8|1|it
 en_US.UTF-8|-|-|C|1|fr

@@ -25,7 +25,8 @@ catalogue_languages() {
 }
 
 # check_desktop FILE EXEC: valid for desktop-file-validate, in the games
-# menu, starting EXEC, in French and every catalogue's language.
+# menu, starting EXEC, in English where untranslated (as the metainfo is),
+# and in French and every other catalogue's language.
 check_desktop() {
     local desktop=$1 exec=$2 line lang key
     [ -f "$desktop" ] || fail "no $desktop"
@@ -34,13 +35,37 @@ check_desktop() {
         'Terminal=false' 'Categories=Game;ArcadeGame;'; do
         grep -qxF "$line" "$desktop" || fail "$desktop lacks '$line'"
     done
-    grep -q '^Comment=.*serpents' "$desktop" || fail "no French comment in $desktop"
-    grep -q '^Comment\[en\]=.*snakes' "$desktop" || fail "no English comment of snakes in $desktop"
-    for lang in $(catalogue_languages); do
+    grep -q '^Comment=.*snakes' "$desktop" || fail "no English comment of snakes in $desktop"
+    grep -q '^Comment\[fr\]=.*serpents' "$desktop" || fail "no French comment in $desktop"
+    for lang in fr $(catalogue_languages | grep -vx en); do
         for key in Name GenericName Comment Keywords; do
             grep -qE "^$key\[$lang\]=.+" "$desktop" || fail "no ${key}[$lang] in $desktop"
         done
     done
+}
+
+# check_keywords DESKTOP METAINFO: the menu entry's keywords hold every
+# keyword the metainfo has, language by language, so that a search finds the
+# game in the menu as in the software centre.
+check_keywords() {
+    python3 - "$1" "$2" <<'PY' || fail "the keywords of $1 and $2 differ (above)"
+import re, sys, xml.etree.ElementTree as ET
+desktop, metainfo = sys.argv[1:]
+entry = {}
+for line in open(desktop, encoding='utf-8'):
+    m = re.match(r'Keywords(?:\[(\w+)\])?=(.*)', line.strip())
+    if m:
+        entry[m.group(1) or ''] = {k.casefold() for k in m.group(2).split(';') if k}
+lang = '{http://www.w3.org/XML/1998/namespace}lang'
+missing = []
+for k in ET.parse(metainfo).getroot().findall('keywords/keyword'):
+    where = k.get(lang, '')
+    if k.text.casefold() not in entry.get(where, set()):
+        missing.append(f'{k.text!r} ({where or "untranslated"})')
+for m in missing:
+    print(f'{desktop}: no keyword {m}, which the metainfo has', file=sys.stderr)
+sys.exit(1 if missing else 0)
+PY
 }
 
 # check_metainfo FILE ID VERSION: valid for appstreamcli, named after the

@@ -36,6 +36,7 @@ mapfile -t entries < <(find "$prefix/share/applications" -name '*.desktop')
 id=$(basename "${entries[0]}" .desktop)
 check_desktop "${entries[0]}" zigzard2
 check_metainfo "$prefix/share/metainfo/$id.metainfo.xml" "$id" "$version"
+check_keywords "${entries[0]}" "$prefix/share/metainfo/$id.metainfo.xml"
 check_manpage "$prefix/share/man/man6/zigzard2.6.gz" fr
 check_manpage "$prefix/share/man/en/man6/zigzard2.6.gz" en
 

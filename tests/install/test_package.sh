@@ -94,6 +94,7 @@ done
 grep -qF 'Sore loser!' "$work/strings" || fail "/usr/games/zigzard2 carries no English texts"
 check_desktop "$root/usr/share/applications/$id.desktop" /usr/games/zigzard2
 check_metainfo "$root/usr/share/metainfo/$id.metainfo.xml" "$id" "$version"
+check_keywords "$root/usr/share/applications/$id.desktop" "$root/usr/share/metainfo/$id.metainfo.xml"
 check_manpage "$root/usr/share/man/man6/zigzard2.6.gz" fr
 check_manpage "$root/usr/share/man/en/man6/zigzard2.6.gz" en
 copyright=$root/usr/share/doc/zigzard2/copyright

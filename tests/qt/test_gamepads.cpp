@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "ScriptedClock.h"
+#include "qt/Form1Window.h"
+#include "qt/QtWindowServices.h"
 #include "qt/input/Gamepads.h"
 #include "qt/input/KeyState.h"
 #include "qt/input/PadMapping.h"
@@ -783,6 +785,41 @@ TEST_F(PadRound, TheDesktopsScreenSaverIsHeldWhileControllersPlay)
 }
 
 // The south button presses the focused button of the active window.
+// The two players' winner lines name the arrows and the letters: the
+// services say whether the round just over was played that way, on the
+// usual keys with no controller at any moment of it.
+TEST(UsualKeysInRound, TheUsualKeysAndNoControllerInTheRound)
+{
+    Form1Window form;
+    QtWindowServices& ws = form.services();
+    Gamepads pads{{.press = [](int) {}, .pulled = {}}};
+    pads.Start(true);
+    pads.Sync();
+    ws.Keys().UsePads(&pads);
+    const auto round = [&] {
+        ws.ListenToKeys(true);
+        ws.ListenToKeys(false);
+        return ws.UsualKeysInRound();
+    };
+    EXPECT_TRUE(round());
+    {
+        VirtualPad blue;
+        pads.Sync();
+        ws.ListenToKeys(true);
+    }  // pulled out before the round ends
+    pads.Sync();
+    ws.ListenToKeys(false);
+    EXPECT_FALSE(ws.UsualKeysInRound()) << "a controller steered in the round";
+    EXPECT_TRUE(round()) << "the next round, played without one";
+    KeyPlaces chosen = KeyPlaces::Defaults();
+    chosen.Set(Player::Green, Way::Up, 31);
+    ws.Keys().SetPlaces(chosen);
+    EXPECT_FALSE(round()) << "green on a key of its own";
+    ws.Keys().SetPlaces(KeyPlaces::Defaults());
+    EXPECT_TRUE(round());
+    ws.Keys().UsePads(nullptr);
+}
+
 TEST(GamepadsReturn, TheSouthButtonPressesTheFocusedButton)
 {
     QWidget window;

@@ -186,6 +186,8 @@ TEST_F(KeysDialogTest, BindSwapRefuseRestoreAndKeepAcrossARestart)
     // Refused, with a word, and still listening: a modifier alone, Return,
     // a key that tells no place. Escape stops listening; none binds.
     QTest::mouseClick(Button(d, Player::Blue, Way::Left), Qt::LeftButton);
+    EXPECT_EQ(Status(d), QStringLiteral("Appuie sur la nouvelle touche qui dirige le bleu vers la "
+                                        "gauche. Échap annule."));
     const struct {
         int qtKey;
         quint32 place;
@@ -211,7 +213,8 @@ TEST_F(KeysDialogTest, BindSwapRefuseRestoreAndKeepAcrossARestart)
     Tap(d, Qt::Key_D, 40);
     EXPECT_EQ(d->Chosen().At(Player::Blue, Way::Left), 40);
     EXPECT_EQ(d->Chosen().At(Player::Green, Way::Right), 113);
-    EXPECT_TRUE(Status(d).contains(QStringLiteral("échangées"))) << Status(d).toStdString();
+    EXPECT_EQ(Status(d), QStringLiteral("D dirigeait déjà le vert vers la droite : les deux "
+                                        "touches sont échangées."));
 
     // Kept: OK applies, the captions name the keys, the file keeps them.
     const KeyPlaces chosen = d->Chosen();
@@ -239,6 +242,42 @@ TEST_F(KeysDialogTest, BindSwapRefuseRestoreAndKeepAcrossARestart)
     EXPECT_EQ(Label(Ctl::Label5), QStringLiteral("Le vert a les touches Q,S,D et Z"));
     EXPECT_EQ(Label(Ctl::Label6), QStringLiteral("Le bleu a les fleches"));
     EXPECT_FALSE(ReadSettings().contains("green")) << ReadSettings().toStdString();
+}
+
+// The line under the keys: which controller steers which worm, or why
+// none can, in words a player can act on.
+TEST(KeysDialogControllers, SaysWhichSteersOrWhyNoneCan)
+{
+    const auto report = [](PadTrouble trouble, std::string device, std::string blue,
+                           std::string green) {
+        PadReport r;
+        r.trouble = trouble;
+        r.device = std::move(device);
+        r.steering = {std::move(blue), std::move(green)};
+        return r;
+    };
+    const PadTrouble kNone = PadTrouble::None;
+    const struct {
+        PadReport report;
+        const char* text;
+    } kCases[] = {
+        {report(kNone, "", "", ""),
+         "Aucune manette n'est branchée. La première que tu branches dirige le bleu, la "
+         "deuxième le vert."},
+        {report(kNone, "", "Xbox 360 Controller", ""), "Manette du bleu : Xbox 360 Controller"},
+        {report(kNone, "", "Pad A", "Pad B"), "Manette du bleu : Pad A\nManette du vert : Pad B"},
+        {report(PadTrouble::NoSdl, "", "", ""),
+         "Les manettes ne peuvent pas marcher : il manque SDL 2 (paquet libsdl2-2.0-0)."},
+        {report(PadTrouble::OldSdl, "", "", ""),
+         "Les manettes ne peuvent pas marcher : SDL 2 est trop ancien (il faut la version 2.24 "
+         "ou plus récente)."},
+        {report(PadTrouble::NotReadable, "/dev/input/js0", "Pad A", ""),
+         "Une manette est branchée, mais tu n'as pas le droit de la lire (/dev/input/js0) : ton "
+         "compte doit faire partie du groupe « input ».\nManette du bleu : Pad A"},
+        {report(PadTrouble::NotBuilt, "", "", ""),
+         "Cette version du jeu ne gère pas les manettes : seul le clavier dirige."},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(ControllersText(c.report).toStdString(), c.text);
 }
 
 }  // namespace

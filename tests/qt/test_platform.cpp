@@ -281,7 +281,8 @@ TEST(PlatformChoice, AnXDisplayWinsUnlessTheUserChose)
 // One catalogue a language serves every country of it; a second variant,
 // named with its country, serves that country alone. A language whose
 // catalogue is missing (or does not load: InstallLanguage then asks again
-// without it) gives way to the next language the player reads.
+// without it) gives way to the next language the player reads, and English
+// comes after the last.
 TEST(LanguageChoice, OneVariantServesEveryCountryUntilASecondComes)
 {
     struct Case {
@@ -300,8 +301,14 @@ TEST(LanguageChoice, OneVariantServesEveryCountryUntilASecondComes)
         {{"pt-PT"}, {"pt_BR", "pt_PT"}, "pt_PT"},
         {{"pt-BR"}, {"pt_BR", "pt_PT"}, "pt_BR"},
         {{"de-DE", "it-IT", "en-US"}, {"en", "es", "it"}, "it"},
-        {{"de-DE", "ja-JP"}, {"en", "es"}, "fr"},
         {{"ja-JP", "fr-CA", "de-DE"}, today, "fr"},
+        // A desktop whose languages have no catalogue reads English, as the
+        // menu entry's untranslated texts are; French without English.
+        {{"de-DE", "ja-JP"}, {"en", "es"}, "en"},
+        {{"nl-NL"}, today, "en"},
+        {{"ja-JP"}, {"de", "es"}, "fr"},
+        {{"C"}, today, "fr"},
+        {{}, today, "fr"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(

@@ -84,6 +84,7 @@ public:
     void ListenToKeys(bool on) override { listening = on; }
     std::int16_t GetAsyncKeyState(int vkCode) override;
     void EndPoll() override;
+    bool UsualKeysInRound() override { return usualKeys; }
     std::string DecimalPoint() const override { return decimalPoint; }
 
     // --- what the tests look at
@@ -132,6 +133,7 @@ public:
     std::function<void(FakeServices&)> onDoEvents;    // inside every event pump
     std::function<MsgResult(const ShownBox&)> onBox;  // answers a box when set
     std::string decimalPoint = ".";
+    bool usualKeys = true;  // the players' keys are the usual ones, no controller
 
 private:
     ControlState& ctl(Ctl c) { return controls[c]; }

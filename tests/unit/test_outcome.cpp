@@ -84,6 +84,40 @@ TEST_F(OutcomeTest, ResultMessageOfEveryCase)
     }
 }
 
+// The two players' lines name the arrows and the letters: only true of a
+// round played on the usual keys without a controller. Otherwise the winner
+// is named alone; the one-player lines name no keys and stay as they are.
+TEST_F(OutcomeTest, WinnerLinesNameOnlyKeysThePlayersHave)
+{
+    struct Case {
+        bool usualKeys;
+        bool onePlayer;
+        std::initializer_list<int> alive;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, false, {1}, "fin du jeu :", kRow3},
+        {true, false, {2}, "fin du jeu :", kRow4},
+        {false, false, {1}, "fin du jeu :", "Le joueur bleu gagne !"},
+        {false, false, {2}, "fin du jeu :", "Le joueur vert gagne !"},
+        {false, false, {1, 2}, "fin du jeu :", "Le joueur vert gagne !"},
+        {false, false, {}, "fin du jeu :", kRow6},
+        {false, true, {1}, "Le joueur gagne :", kRow1},
+        {false, true, {2}, "fin du jeu :", kRow2},
+    };
+    for (const Case& c : cases) {
+        RoundOver(c.onePlayer, 2, c.alive, 4);
+        fake.usualKeys = c.usualKeys;
+        SCOPED_TRACE(::testing::Message() << "usual keys " << c.usualKeys << ", " << c.text);
+        EXPECT_EQ(game.ShowRoundResult(),
+                  c.onePlayer && c.alive.size() == 1 && *c.alive.begin() == 1);
+        ASSERT_EQ(fake.boxes.size(), 1u);
+        EXPECT_EQ(fake.boxes[0].title, c.title);
+        EXPECT_EQ(fake.boxes[0].text, c.text);
+    }
+}
+
 // What the game does next: another level, another life, or set-up. The
 // controls come back only once the last box is closed.
 TEST_F(OutcomeTest, LevelsAndLives)

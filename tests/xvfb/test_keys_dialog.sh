@@ -45,16 +45,16 @@ to_dialog shift+Tab Return
 said 'keys dialog: blue/up listens for its key'
 zz_key_code down:24 up:24
 said 'keys dialog: blue/up is key 24 (Q), swapped with green/up'
-said 'keys dialog: says "Q servait déjà (Le vert, Haut) : les deux touches sont échangées."'
+said 'keys dialog: says "Q dirigeait déjà le vert vers le haut : les deux touches sont échangées."'
 # Refused, still listening: Shift alone, Return. Escape ends the listening,
 # not the dialog.
 to_dialog Return
 to_dialog Shift_L
-said 'keys dialog: says "Une touche de modification seule ne peut pas servir.'
+said 'keys dialog: says "Une touche de modification ou de verrouillage (Maj, Ctrl, Alt, Verr. Maj…) ne peut pas servir seule.'
 to_dialog Return
-said 'keys dialog: says "Entrée et Échap servent à cette fenêtre.'
+said 'keys dialog: says "Entrée et Échap ne peuvent pas diriger un serpent.'
 to_dialog Escape
-said 'keys dialog: says "Cliquez sur une direction'
+said 'keys dialog: says "Clique sur une direction'
 [ "$(zz_named Touches)" = "$ZZ_KEYS_DIALOG" ] || zz_fail "Escape while listening closed the dialog"
 # OK: nine Tabs from blue's "Haut" (seven ways, "Par défaut", OK).
 to_dialog Tab Tab Tab Tab Tab Tab Tab Tab Tab Return

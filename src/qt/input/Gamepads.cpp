@@ -283,6 +283,17 @@ struct Gamepads::Impl {
     std::uint64_t asked = 0;  // Sync tickets handed out
     std::uint64_t done = 0;   // and served
     int steering = 0;
+    PadReport report;
+
+    // Says once on stderr why controllers cannot work, and keeps the
+    // reason for the windows.
+    void Trouble(PadTrouble trouble, const std::string& why, const std::string& device = {})
+    {
+        Tell(why);
+        std::lock_guard guard(lock);
+        report.trouble = trouble;
+        report.device = device;
+    }
 
 #ifdef ZZ_HAVE_SDL2
     // The thread's own.
@@ -408,6 +419,11 @@ void Gamepads::Impl::Assign()
         std::count_if(pads.begin(), pads.end(), [&](const Pad& p) { return WormOf(p) >= 0; });
     std::lock_guard guard(lock);
     steering = static_cast<int>(n);
+    for (std::size_t worm = 0; worm < report.steering.size(); ++worm) {
+        auto pad = std::find_if(pads.begin(), pads.end(),
+                                [&](const Pad& p) { return p.worm == static_cast<int>(worm); });
+        report.steering[worm] = pad == pads.end() ? "" : pad->name;
+    }
 }
 
 void Gamepads::Impl::Added(int deviceIndex)
@@ -593,15 +609,16 @@ bool Gamepads::Impl::OpenSdl()
 {
     const std::string unopened = sdl.Open();
     if (!unopened.empty()) {
-        Tell("no SDL 2 (" + unopened + "); install libsdl2-2.0-0 to play with controllers");
+        Trouble(unopened.starts_with("SDL 2.24") ? PadTrouble::OldSdl : PadTrouble::NoSdl,
+                "no SDL 2 (" + unopened + "); install libsdl2-2.0-0 to play with controllers");
         return false;
     }
     // SDL must not take the game's signals, nor look for a display.
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl.SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (sdl.SDL_Init(SDL_INIT_GAMECONTROLLER) != 0) {
-        Tell(std::string("SDL could not start (") + sdl.SDL_GetError() +
-             "); the keyboard alone steers");
+        Trouble(PadTrouble::SdlFailed, std::string("SDL could not start (") + sdl.SDL_GetError() +
+                                           "); the keyboard alone steers");
         return false;
     }
     SDL_version v{};
@@ -610,8 +627,10 @@ bool Gamepads::Impl::OpenSdl()
     // A controller SDL may not read is one the player can mend.
     for (const std::string& node : JoystickNodes(devices))
         if (access(node.c_str(), R_OK) != 0) {
-            Tell(node + " cannot be read (" + std::strerror(errno) +
-                 "); the user needs read access to it (the group \"input\")");
+            Trouble(PadTrouble::NotReadable,
+                    node + " cannot be read (" + std::strerror(errno) +
+                        "); the user needs read access to it (the group \"input\")",
+                    node);
             break;
         }
     // For the benchmarks: a round with controllers connected, no hardware.
@@ -721,7 +740,9 @@ void Gamepads::Start(bool eager)
     if (impl_->started) return;
     impl_->eager = eager || VirtualPadsAsked();
 #ifndef ZZ_HAVE_SDL2
-    // Said only to a player who has a controller, or asked for one.
+    // Kept for the windows whether or not one is plugged in: none ever
+    // works. Said on stderr only to a player who has one, or asked for one.
+    impl_->report.trouble = PadTrouble::NotBuilt;
     if (impl_->eager || !JoystickNodes(impl_->devices).empty())
         Tell(
             "this build of the game has no controller support (SDL 2); the keyboard alone "
@@ -730,7 +751,8 @@ void Gamepads::Start(bool eager)
     impl_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     impl_->nudgeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (impl_->wakeFd < 0 || impl_->nudgeFd < 0) {
-        Tell(std::string("no eventfd (") + std::strerror(errno) + "); the keyboard alone steers");
+        impl_->Trouble(PadTrouble::NoSystem, std::string("no eventfd (") + std::strerror(errno) +
+                                                 "); the keyboard alone steers");
         return;
     }
     impl_->started = true;
@@ -801,6 +823,12 @@ int Gamepads::Steering() const
 {
     std::lock_guard guard(impl_->lock);
     return impl_->steering;
+}
+
+PadReport Gamepads::Report() const
+{
+    std::lock_guard guard(impl_->lock);
+    return impl_->report;
 }
 
 void Gamepads::SetRoundReads(bool reads) { impl_->roundReads = reads; }

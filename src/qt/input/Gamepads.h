@@ -28,6 +28,7 @@
 // pauses the round.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -37,6 +38,25 @@
 #include "qt/input/PadMapping.h"
 
 namespace zz {
+
+// Why controllers cannot work, for the windows to tell the player (the
+// same as the line on stderr, which is English and for the record).
+enum class PadTrouble {
+    None,         // they work, or no controller was plugged in to try
+    NotBuilt,     // this build has no controller support
+    NoSdl,        // SDL 2 is not installed
+    OldSdl,       // SDL 2 is older than 2.24
+    SdlFailed,    // SDL did not start
+    NoSystem,     // the system refused what the controllers' thread needs
+    NotReadable,  // a joystick device the user may not read
+};
+
+// What the windows may say of the controllers.
+struct PadReport {
+    PadTrouble trouble = PadTrouble::None;
+    std::string device;                     // the device not readable
+    std::array<std::string, 2> steering{};  // the names of blue's and green's, "" for none
+};
 
 class Gamepads {
 public:
@@ -86,6 +106,9 @@ public:
     void Nudge();
     // The controllers that steer a worm now (read on the main thread).
     int Steering() const;
+    // Why controllers cannot work, if they cannot, and which steer which
+    // worm in a game of two.
+    PadReport Report() const;
     // Whether a round's polls read the controllers now: their directions
     // and Start are then the round's, not the windows'.
     void SetRoundReads(bool reads);
