@@ -252,12 +252,14 @@ void Form1Window::ShowKeys()
     if ((keysDialog_ && keysDialog_->isVisible()) || services_->Keys().Listening()) return;
     keysDialog_ = new KeysDialog(services_->Keys(), this);
     keysDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(keysDialog_, &QDialog::accepted, this, [this] {
-        const KeyPlaces chosen = keysDialog_->Chosen();
-        if (chosen == services_->Keys().Places()) return;
+    // Told before a key is chosen: a file the game will not write over.
+    const SettingsCheck check = CheckSettingsFile();
+    if (!check) keysDialog_->SayNotKept(TroubleText(check.trouble));
+    keysDialog_->SetKeeper([this](const KeyPlaces& chosen) {
+        if (chosen == services_->Keys().Places()) return QString();
         services_->Keys().SetPlaces(chosen);
         LogPlaces(chosen);
-        SaveKeyPlaces(chosen);
+        return TroubleText(SaveKeyPlaces(chosen).trouble);
     });
     keysDialog_->open();
 }
