@@ -356,5 +356,9 @@
         <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
         <translation>Das Spiel kann %1 nicht schreiben: Deine Einstellungen gelten, bis du das Spiel beendest, werden aber nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>&amp;Grundeinstellungen</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,9 @@
         <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
         <translation>The game cannot write %1: your choices work until you quit the game, but will not be kept.</translation>
     </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>&amp;Default settings</translation>
+    </message>
 </context>
 </TS>

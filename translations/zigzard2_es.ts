@@ -357,5 +357,9 @@
         <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
         <translation>El juego no puede escribir %1: tus elecciones valen hasta que salgas del juego, pero no se guardarán.</translation>
     </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>Ajustes &amp;iniciales</translation>
+    </message>
 </context>
 </TS>

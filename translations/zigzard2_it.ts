@@ -358,5 +358,9 @@
         <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
         <translation>Il gioco non riesce a scrivere %1: le tue scelte valgono finché non esci dal gioco, ma non saranno salvate.</translation>
     </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>Impostazioni &amp;iniziali</translation>
+    </message>
 </context>
 </TS>

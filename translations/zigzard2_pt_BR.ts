@@ -357,5 +357,9 @@
         <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
         <translation>O jogo não consegue gravar %1: suas escolhas valem até você sair do jogo, mas não serão salvas.</translation>
     </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>Configurações &amp;iniciais</translation>
+    </message>
 </context>
 </TS>

@@ -93,6 +93,11 @@ public:
     long PollsAlike() override;
     void SkipPolls(long n) override;
     std::string DecimalPoint() const override;
+    std::map<std::string, std::string> KeptChoices() override;
+    void KeepChoice(const std::string& name, const std::string& value) override;
+    void ForgetChoices() override;
+    void RefuseChoice(const std::string& name, const std::string& value,
+                      const std::string& takes) override;
 
 private:
     struct Handle {
@@ -115,6 +120,9 @@ private:
     KeyState keys_;
     PollPacer pacer_;
     std::int64_t ticks_ = 0;  // ticks ended over the whole run, for the tick log
+    // The choices as the settings file holds them, as far as this game
+    // knows: a choice made again as it is kept is not written again.
+    std::map<std::string, std::string> kept_;
 
     // The clock: time of day when the services started, carried on by a
     // steady clock so that it never jumps or wraps at midnight.

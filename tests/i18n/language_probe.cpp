@@ -27,6 +27,7 @@
 #include <map>
 #include <utility>
 
+#include "FreshSettings.h"
 #include "platform/Controls.h"
 #include "platform/Texts.h"
 #include "qt/CaptionLabel.h"
@@ -90,6 +91,8 @@ void CheckButton(const QString& where, const QAbstractButton* button)
     if (need > room) Cut(where, button->text(), need, room);
 }
 
+FreshSettings* settings = nullptr;
+
 // The main window, loaded on a desktop whose font is DESKTOP, steps its font
 // down until every caption fits: the size it keeps, with the captions that
 // hold it there, goes on a line of its own ("FONT ...").
@@ -98,6 +101,7 @@ void SayFont(const QString& what, const QFont& desktop)
     const QFont saved = QApplication::font();
     QApplication::setFont(desktop);
     {
+        settings->Renew();  // each window a start of its own
         Form1Window window;
         QFont font = window.centralWidget()->font();
         const qreal size = font.pointSizeF();
@@ -155,6 +159,9 @@ void CheckMenu(const QMenu* menu)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never the player's settings: their chosen keys would change the texts.
+    FreshSettings fresh;
+    settings = &fresh;
     QApplication app(argc, argv);
     std::printf("language: %s\n", qPrintable(InstallLanguage(QLocale().uiLanguages())));
 
@@ -174,6 +181,7 @@ int main(int argc, char** argv)
             SayFont(QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(size), desktop);
         }
 
+    fresh.Renew();
     Form1Window form;
     form.show();
     QApplication::processEvents();

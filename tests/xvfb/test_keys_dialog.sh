@@ -10,7 +10,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 export QT_LOGGING_RULES=zigzard.platform=true
 command -v setxkbmap >/dev/null || zz_fail "setxkbmap is not installed"
-settings=$XDG_CONFIG_HOME/zigzard2/zigzard2.ini
+# The keys are kept across the test's starts: one settings place for them.
+ZZ_SETTINGS=$ZZ_TMP/config
+settings=$ZZ_SETTINGS/zigzard2/zigzard2.ini
 
 # Waits (10 s at most) until the game's log holds a line with <text>.
 said() {
