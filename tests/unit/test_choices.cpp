@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeServices.h"
+#include "RoundFixture.h"
 #include "core/Game.h"
 
 namespace zz {
@@ -167,6 +168,22 @@ TEST(Choices, TheWayBackIsTheStartStateAndKeepsNothingOnlyInSetUp)
     // The next start is the written start state.
     const Start next(run.fake.kept);
     EXPECT_EQ(Shown(next), Shown(Start()));
+}
+
+// The speed as "Jouer" reads it is kept (a bar moved and never let go); a
+// game under way keeps nothing else, and a resumption writes nothing.
+class ChoicesRound : public RoundTest {};
+
+TEST_F(ChoicesRound, JouerKeepsTheSpeedItReadsAndNothingOfTheGame)
+{
+    fake.SetValue(Ctl::HScroll1, 2);
+    fake.randoms = {4.5 / kCols, 9.5 / kRows};
+    PauseAtTick(2);
+    game.Command1_Click();
+    ASSERT_EQ(fake.Caption(Ctl::Command1), "Reprendre");
+    PauseAtTick(2);
+    game.Command1_Click();
+    EXPECT_EQ(fake.keptLog, std::vector<std::string>{"speed=2"});
 }
 
 }  // namespace
