@@ -8,10 +8,10 @@ QString KeySettingsPath() { return SettingsPath(); }
 
 KeyPlaces LoadKeyPlaces()
 {
-    const SettingsCheck check = CheckSettingsFile();
+    auto [check, copy] = OpenSettings();
     TellTrouble(check);
-    if (!check) return KeyPlaces::Defaults();
-    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!copy) return KeyPlaces::Defaults();
+    QSettings* settings = &copy->Settings();
     std::array<std::optional<std::string>, 8> text;
     settings->beginGroup(QStringLiteral("keys"));
     for (Player p : kPlayers)
@@ -27,7 +27,7 @@ KeyPlaces LoadKeyPlaces()
         std::string all;
         for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
         std::fprintf(stderr, "zigzard2: %s: %s; the default keys are used there\n",
-                     qPrintable(settings->fileName()), all.c_str());
+                     qPrintable(SettingsPath()), all.c_str());
     }
     return places;
 }

@@ -411,10 +411,10 @@ const QString kChoicesGroup = QStringLiteral("choices");
 std::map<std::string, std::string> QtWindowServices::KeptChoices()
 {
     kept_.clear();
-    const SettingsCheck check = CheckSettingsFile();
+    auto [check, copy] = OpenSettings();
     TellTrouble(check);
-    if (!check) return {};
-    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!copy) return {};
+    QSettings* settings = &copy->Settings();
     settings->beginGroup(kChoicesGroup);
     for (const QString& name : settings->allKeys()) {
         // A value with a comma reads as a list: its text is put back together.

@@ -4,21 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace zz {
 
 namespace {
-
-QSettings* NewSettings()
-{
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zigzard2"),
-                         QStringLiteral("zigzard2"));
-}
 
 // Text as the game writes it: UTF-8 without control characters. Anything
 // else is some other file, whatever QSettings would make of it.
@@ -35,19 +32,6 @@ bool LooksLikeText(const QByteArray& bytes)
     return !utf8.hasError();
 }
 
-// Whether QSettings reads every line of these bytes. It keeps what it
-// parsed of a file for the whole run, and parses a group only when it is
-// read, so its status for the settings file itself would tell nothing
-// reliable: a fresh copy, read whole, tells it all.
-bool ParsesWhole(const QByteArray& bytes)
-{
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/zigzard2-check-XXXXXX.ini"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) return false;
-    QSettings parsed(copy.fileName(), QSettings::IniFormat);
-    parsed.allKeys();
-    return parsed.status() == QSettings::NoError;
-}
-
 // The path as the player would type it: their home as "~".
 QString Shown(const QString& path)
 {
@@ -57,49 +41,127 @@ QString Shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-}  // namespace
+// The file as it is on disk now, and what stands in the way of using it.
+struct OnDisk {
+    SettingsCheck check;
+    QByteArray bytes;
+};
 
-QString SettingsPath()
+OnDisk Examine(const QString& path)
 {
-    const std::unique_ptr<QSettings> settings(NewSettings());
-    return settings->fileName();
-}
-
-SettingsCheck CheckSettingsFile()
-{
-    const QString path = SettingsPath();
     const QFileInfo info(path);
     if (!info.exists()) return {};  // a first start (a dangling link's target is made)
-    if (info.isDir()) return {SettingsTrouble::Folder, {}};
-    if (!info.isFile()) return {SettingsTrouble::NotSettings, QStringLiteral("not a plain file")};
+    if (info.isDir()) return {{SettingsTrouble::Folder, {}}, {}};
+    if (!info.isFile())
+        return {{SettingsTrouble::NotSettings, QStringLiteral("not a plain file")}, {}};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {SettingsTrouble::Unreadable, file.errorString()};
-    const QByteArray bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly))
+        return {{SettingsTrouble::Unreadable, file.errorString()}, {}};
+    OnDisk seen{{}, file.readAll()};
     if (file.error() != QFileDevice::NoError)
-        return {SettingsTrouble::Unreadable, file.errorString()};
-    if (!LooksLikeText(bytes) || !ParsesWhole(bytes)) return {SettingsTrouble::NotSettings, {}};
-    return {};
+        return {{SettingsTrouble::Unreadable, file.errorString()}, {}};
+    if (!LooksLikeText(seen.bytes)) seen.check = {SettingsTrouble::NotSettings, {}};
+    return seen;
 }
 
-std::unique_ptr<QSettings> OpenSettings() { return std::unique_ptr<QSettings>(NewSettings()); }
-
-SettingsCheck ChangeSettings(const std::function<void(QSettings&)>& change)
+// Why a write failed, as far as the disk tells.
+SettingsCheck WriteTrouble(const QString& path, const QString& detail)
 {
-    const SettingsCheck check = CheckSettingsFile();
-    if (!check) return check;
-    const std::unique_ptr<QSettings> settings(NewSettings());
-    change(*settings);
-    // The default: a new file renamed over the old one, or nothing at all.
-    settings->setAtomicSyncRequired(true);
-    settings->sync();
-    if (settings->status() == QSettings::NoError) return {};
-    const QFileInfo info(settings->fileName());
+    const QFileInfo info(path);
     const QStorageInfo disk(info.absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < 4096) return {SettingsTrouble::DiskFull, {}};
     const QFileInfo folder(info.absolutePath());
-    return {SettingsTrouble::Unwritable, folder.exists() && !folder.isWritable()
-                                             ? QStringLiteral("its folder is write-protected")
-                                             : QString()};
+    if (folder.exists() && !folder.isWritable())
+        return {SettingsTrouble::Unwritable, QStringLiteral("its folder is write-protected")};
+    return {SettingsTrouble::Unwritable, detail};
+}
+}  // namespace
+
+// QSettings keeps what it read of a file for the whole run, parses a group
+// only when it is read, and keeps the changes it failed to write, to write
+// them at its next look at a file of that name, whatever the file has
+// become. So the game never opens the settings file itself through it:
+// QSettings reads and changes a private copy, and the game checks and
+// writes the file.
+SettingsCopy::SettingsCopy(const QByteArray& bytes)
+    : file_(QDir::tempPath() + QStringLiteral("/zigzard2-settings-XXXXXX.ini"))
+{
+    made_ = file_.open() && file_.write(bytes) == bytes.size() && file_.flush();
+    file_.close();
+    if (made_) settings_ = std::make_unique<QSettings>(file_.fileName(), QSettings::IniFormat);
+}
+
+SettingsCopy::~SettingsCopy() = default;
+
+bool SettingsCopy::ParsesWhole()
+{
+    settings_->allKeys();
+    return settings_->status() == QSettings::NoError;
+}
+
+std::optional<QByteArray> SettingsCopy::Written()
+{
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError) return std::nullopt;
+    QFile file(file_.fileName());
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+QString SettingsPath()
+{
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zigzard2"),
+                             QStringLiteral("zigzard2"));
+    return settings.fileName();
+}
+
+SettingsCheck CheckSettingsFile() { return OpenSettings().first; }
+
+std::pair<SettingsCheck, std::unique_ptr<SettingsCopy>> OpenSettings()
+{
+    std::pair<SettingsCheck, std::unique_ptr<SettingsCopy>> opened;
+    OnDisk seen = Examine(SettingsPath());
+    opened.first = seen.check;
+    if (!seen.check) return opened;
+    auto copy = std::make_unique<SettingsCopy>(seen.bytes);
+    // Without room for a small copy, there is none for the file either.
+    if (!copy->Made())
+        opened.first = {SettingsTrouble::Unwritable,
+                        QStringLiteral("no room in %1 to read it first").arg(QDir::tempPath())};
+    else if (!copy->ParsesWhole())
+        opened.first = {SettingsTrouble::NotSettings, {}};
+    else
+        opened.second = std::move(copy);
+    return opened;
+}
+
+SettingsCheck ChangeSettings(const std::function<void(QSettings&)>& change)
+{
+    const QString path = SettingsPath();
+    // What cannot be read is said as such, whatever the lock would say.
+    if (const SettingsCheck first = CheckSettingsFile(); !first) return first;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return WriteTrouble(path, QStringLiteral("its folder cannot be made"));
+    // One game at a time reads, changes and writes it.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        return WriteTrouble(path, lock.error() == QLockFile::LockFailedError
+                                      ? QStringLiteral("another game holds it")
+                                      : QStringLiteral("no lock beside it"));
+    auto [check, copy] = OpenSettings();
+    if (!check) return check;
+    if (!copy) copy = std::make_unique<SettingsCopy>(QByteArray());  // a first file
+    if (!copy->Made()) return WriteTrouble(path, QStringLiteral("no room for a copy"));
+    change(copy->Settings());
+    const std::optional<QByteArray> bytes = copy->Written();
+    if (!bytes) return WriteTrouble(path, QStringLiteral("no room for a copy"));
+    // A new file renamed over the old one (its target, for a link): whole
+    // or not at all.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return WriteTrouble(path, out.errorString());
+    if (out.write(*bytes) != bytes->size() || !out.commit())
+        return WriteTrouble(path, out.errorString());
+    return {};
 }
 
 QString TroubleText(SettingsTrouble trouble)

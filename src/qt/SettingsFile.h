@@ -7,9 +7,12 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryFile>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace zz {
 
@@ -31,16 +34,35 @@ struct SettingsCheck {
 // Where the file is (or would be).
 QString SettingsPath();
 
+// A private copy of the file's bytes, read and changed through QSettings.
+class SettingsCopy {
+public:
+    explicit SettingsCopy(const QByteArray& bytes);
+    ~SettingsCopy();
+    bool Made() const { return made_; }
+    QSettings& Settings() { return *settings_; }
+    // Whether QSettings reads every line of it.
+    bool ParsesWhole();
+    // The bytes with the changes made, none when they could not be.
+    std::optional<QByteArray> Written();
+
+private:
+    QTemporaryFile file_;
+    bool made_ = false;
+    std::unique_ptr<QSettings> settings_;
+};
+
 // Whether the file, as it is on disk now, can be read and written over.
 // Checked afresh each time: the player or another game may have changed it.
 SettingsCheck CheckSettingsFile();
 
-// The settings to read from, after a check that found no trouble.
-std::unique_ptr<QSettings> OpenSettings();
+// The file as it is now, to read from: its copy when the check found no
+// trouble (none either when there is no file yet).
+std::pair<SettingsCheck, std::unique_ptr<SettingsCopy>> OpenSettings();
 
-// Checks the file, then makes the change and writes the file through a new
-// one renamed over it (never half-written, even with two games at once).
-// Nothing is written when the check finds trouble.
+// Under a lock beside the file, checks it, makes the change and writes the
+// file through a new one renamed over it: never half-written, even with
+// two games at once. Nothing is written when the check finds trouble.
 SettingsCheck ChangeSettings(const std::function<void(QSettings&)>& change);
 
 // What the trouble means, for the player, in their language.

@@ -219,7 +219,10 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         Say(QStringLiteral("keys title"), dialog->windowTitle());
         QStringList words;
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) words << label->text();
+        // What it shows: a word kept for when the settings cannot be kept
+        // is hidden.
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->isHidden()) words << label->text();
         Say(QStringLiteral("keys words"), words.join(QLatin1String(" | ")));
         QStringList buttons;
         for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {

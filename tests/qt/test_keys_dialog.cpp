@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <QAction>
 #include <QApplication>
@@ -271,6 +269,14 @@ std::map<QString, QByteArray> Folder()
     for (const QFileInfo& f :
          dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
         QFile file(f.filePath());
+        // The same file, not one renamed over it, and not touched.
+        struct stat st {};
+        lstat(f.filePath().toLocal8Bit().constData(), &st);
+        all[f.fileName() + QStringLiteral(" (stat)")] =
+            QByteArray::number(qulonglong(st.st_ino)) + " " +
+            QByteArray::number(qlonglong(st.st_size)) + " " +
+            QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + "." +
+            QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
         all[f.fileName()] = f.isSymLink()                    ? "-> " + f.symLinkTarget().toUtf8()
                             : f.isDir()                      ? QByteArray("(folder)")
                             : file.open(QIODevice::ReadOnly) ? file.readAll()
@@ -411,8 +417,8 @@ TEST_F(SettingsFileTest, AFileTheGameCannotReadIsNeverWrittenOverAndTheDialogSay
             setfsuid(0);
             QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const auto after = Folder();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         if (!c.kept) {
             EXPECT_EQ(after, before) << "written over";
         } else {
@@ -457,8 +463,8 @@ TEST_F(SettingsFileTest, AFullDiskLeavesTheFileAsItWasAndTheDialogSaysSo)
     WriteSettings(nullptr);
     QDir().mkpath(folder);
     // A real full disk where the system lets a small one be made (root);
-    // elsewhere a limit on the size of the files this process writes,
-    // which fails the write as a full disk does.
+    // elsewhere (an ordinary user) the write fails in a folder made
+    // read-only, the same way out for the game.
     const bool tmpfs =
         mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
     WriteSettings("[keys]\ngreen/up=80\n\n[window]\nplace=12\n");
@@ -470,26 +476,22 @@ TEST_F(SettingsFileTest, AFullDiskLeavesTheFileAsItWasAndTheDialogSaysSo)
         }
     }
     const auto before = Folder();
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
     const StartRun run = StartChooseAndOk([&] {
-        if (tmpfs) return;
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{8, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
+        if (!tmpfs) QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     });
-    setrlimit(RLIMIT_FSIZE, &old);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const auto after = Folder();
     if (tmpfs) umount2(folder.toLocal8Bit().constData(), MNT_DETACH);
 
     EXPECT_EQ(after, before) << "written over, or a file left beside it";
     EXPECT_FALSE(run.closed) << "the dialog closed without a word";
     const char* dialog = tmpfs ? "est plein" : "ne peut pas écrire";
-    const char* said = tmpfs ? "cannot be written: the disk is full" : "cannot be written";
+    const char* said = tmpfs ? "cannot be written: the disk is full"
+                             : "cannot be written (its folder is write-protected)";
     EXPECT_TRUE(run.dialogSays.contains(QString::fromUtf8(dialog))) << run.dialogSays.toStdString();
     EXPECT_NE(run.stderrText.find(said), std::string::npos) << run.stderrText;
     EXPECT_EQ(GameLines(run.stderrText), 1) << run.stderrText;
-    std::printf("full disk made with %s\n", tmpfs ? "a 64 KiB tmpfs" : "a file size limit");
+    std::printf("full disk made with %s\n", tmpfs ? "a 64 KiB tmpfs" : "a read-only folder");
 }
 
 }  // namespace

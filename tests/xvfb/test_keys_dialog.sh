@@ -94,6 +94,8 @@ to_dialog Tab Return                               # OK
 zz_wait_gone Touches
 said 'keys: the worms'"'"' keys by place: blue/up=111 blue/left=113 blue/down=116 blue/right=114 green/up=25 green/left=38 green/down=39 green/right=40'
 said 'keys: the captions read "Le vert a les touches A,S,D et W" and "Le bleu a les fleches"'
-! grep -q '=' "$settings" 2>/dev/null || zz_fail "the defaults are still kept as chosen keys: $(cat "$settings")"
+# The [keys] group holds nothing (the test's other choices are kept beside).
+! sed -n '/^\[keys\]/,/^\[/p' "$settings" 2>/dev/null | grep -q '=' ||
+    zz_fail "the defaults are still kept as chosen keys: $(cat "$settings")"
 zz_quit_yes
 echo "PASS"
