@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <chrono>
 
+#include "FreshSettings.h"
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
 #include "qt/input/KeyState.h"
@@ -125,6 +126,8 @@ BENCHMARK(BM_ReadAfterPump)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchm
 
 int main(int argc, char** argv)
 {
+    // The start values the bench assumes, never the player's choices.
+    const zz::FreshSettings settings;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

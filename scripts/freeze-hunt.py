@@ -195,8 +195,11 @@ class Hunt:
         self.log_path = os.path.join(self.tmp, "game-%d.log" % number)
         with self.lock:
             self.game_ticks = 0
+        # Each game in an empty settings place of its own: the hunt moves the
+        # speed bar from its start value, and never touches the player's.
+        config = tempfile.mkdtemp(prefix="config-%d-" % number, dir=self.tmp)
         env = dict(self.env, LANG="fr_FR.UTF-8", LANGUAGE="fr", LC_ALL="", QT_QPA_PLATFORM="xcb",
-                   QT_LOGGING_RULES="zigzard.tick=true")
+                   QT_LOGGING_RULES="zigzard.tick=true", XDG_CONFIG_HOME=config)
         self.proc = subprocess.Popen([self.game], env=env, stdout=subprocess.PIPE,
                                      stderr=subprocess.STDOUT, text=True, bufsize=1)
         threading.Thread(target=self.read_ticks, args=(self.proc.stdout, self.log_path),

@@ -459,5 +459,29 @@
         <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
         <translation>Der Controller von Grün wurde getrennt: Das Spiel ist pausiert. Steck ihn wieder ein oder schließ einen anderen an und drück dann auf „Weiter“.</translation>
     </message>
+    <message>
+        <source>%1 est un dossier, pas un fichier de réglages : le jeu n&apos;y touche pas, et tes choix ne seront pas gardés.</source>
+        <translation>%1 ist ein Ordner, keine Einstellungsdatei: Das Spiel rührt ihn nicht an, und deine Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas lire %1 : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>Das Spiel kann %1 nicht lesen: Es lässt die Datei, wie sie ist, und deine Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier de réglages que le jeu sait lire : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>%1 ist keine Einstellungsdatei, die das Spiel lesen kann: Es lässt sie, wie sie ist, und deine Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Le disque où se trouve %1 est plein : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>Der Datenträger mit %1 ist voll: Deine Einstellungen gelten, bis du das Spiel beendest, werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>Das Spiel kann %1 nicht schreiben: Deine Einstellungen gelten, bis du das Spiel beendest, werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>&amp;Grundeinstellungen</translation>
+    </message>
 </context>
 </TS>

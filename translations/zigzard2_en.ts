@@ -460,5 +460,29 @@
         <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
         <translation>Green&apos;s controller was unplugged: the game is paused. Plug it back in or plug in another one, then press Resume.</translation>
     </message>
+    <message>
+        <source>%1 est un dossier, pas un fichier de réglages : le jeu n&apos;y touche pas, et tes choix ne seront pas gardés.</source>
+        <translation>%1 is a folder, not a settings file: the game leaves it alone, and your choices will not be kept.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas lire %1 : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>The game cannot read %1: it leaves the file as it is, and your choices will not be kept.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier de réglages que le jeu sait lire : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>%1 is not a settings file the game can read: it leaves the file as it is, and your choices will not be kept.</translation>
+    </message>
+    <message>
+        <source>Le disque où se trouve %1 est plein : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>The disk holding %1 is full: your choices work until you quit the game, but will not be kept.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>The game cannot write %1: your choices work until you quit the game, but will not be kept.</translation>
+    </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>&amp;Default settings</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,29 @@
         <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
         <translation>Se ha desconectado el mando del verde: la partida está en pausa. Vuelve a conectarlo o conecta otro y luego pulsa Continuar.</translation>
     </message>
+    <message>
+        <source>%1 est un dossier, pas un fichier de réglages : le jeu n&apos;y touche pas, et tes choix ne seront pas gardés.</source>
+        <translation>%1 es una carpeta, no un archivo de ajustes: el juego no la toca y tus elecciones no se guardarán.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas lire %1 : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>El juego no puede leer %1: lo deja tal cual y tus elecciones no se guardarán.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier de réglages que le jeu sait lire : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>%1 no es un archivo de ajustes que el juego sepa leer: lo deja tal cual y tus elecciones no se guardarán.</translation>
+    </message>
+    <message>
+        <source>Le disque où se trouve %1 est plein : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>El disco donde está %1 está lleno: tus elecciones valen hasta que salgas del juego, pero no se guardarán.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>El juego no puede escribir %1: tus elecciones valen hasta que salgas del juego, pero no se guardarán.</translation>
+    </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>Ajustes &amp;iniciales</translation>
+    </message>
 </context>
 </TS>

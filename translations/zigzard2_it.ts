@@ -461,5 +461,29 @@
         <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
         <translation>Il controller del verde è stato scollegato: la partita è in pausa. Ricollegalo o collegane un altro, poi premi Riprendi.</translation>
     </message>
+    <message>
+        <source>%1 est un dossier, pas un fichier de réglages : le jeu n&apos;y touche pas, et tes choix ne seront pas gardés.</source>
+        <translation>%1 è una cartella, non un file di impostazioni: il gioco non la tocca e le tue scelte non saranno salvate.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas lire %1 : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>Il gioco non riesce a leggere %1: lo lascia com&apos;è e le tue scelte non saranno salvate.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier de réglages que le jeu sait lire : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>%1 non è un file di impostazioni che il gioco sa leggere: lo lascia com&apos;è e le tue scelte non saranno salvate.</translation>
+    </message>
+    <message>
+        <source>Le disque où se trouve %1 est plein : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>Il disco su cui si trova %1 è pieno: le tue scelte valgono finché non esci dal gioco, ma non saranno salvate.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>Il gioco non riesce a scrivere %1: le tue scelte valgono finché non esci dal gioco, ma non saranno salvate.</translation>
+    </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>Impostazioni &amp;iniziali</translation>
+    </message>
 </context>
 </TS>

@@ -460,5 +460,29 @@
         <source>La manette du joueur vert a été débranchée : la partie est en pause. Rebranche-la ou branches-en une autre, puis appuie sur Reprendre.</source>
         <translation>O controle do verde foi desconectado: o jogo está em pausa. Conecte-o de novo ou conecte outro e depois aperte Continuar.</translation>
     </message>
+    <message>
+        <source>%1 est un dossier, pas un fichier de réglages : le jeu n&apos;y touche pas, et tes choix ne seront pas gardés.</source>
+        <translation>%1 é uma pasta, não um arquivo de configurações: o jogo não mexe nela, e suas escolhas não serão salvas.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas lire %1 : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>O jogo não consegue ler %1: ele deixa o arquivo como está, e suas escolhas não serão salvas.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier de réglages que le jeu sait lire : il le laisse tel quel, et tes choix ne seront pas gardés.</source>
+        <translation>%1 não é um arquivo de configurações que o jogo saiba ler: ele o deixa como está, e suas escolhas não serão salvas.</translation>
+    </message>
+    <message>
+        <source>Le disque où se trouve %1 est plein : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>O disco onde fica %1 está cheio: suas escolhas valem até você sair do jogo, mas não serão salvas.</translation>
+    </message>
+    <message>
+        <source>Le jeu ne peut pas écrire %1 : tes choix servent jusqu&apos;à ce que tu quittes le jeu, mais ne seront pas gardés.</source>
+        <translation>O jogo não consegue gravar %1: suas escolhas valem até você sair do jogo, mas não serão salvas.</translation>
+    </message>
+    <message>
+        <source>Réglages de &amp;départ</source>
+        <translation>Configurações &amp;iniciais</translation>
+    </message>
 </context>
 </TS>

@@ -44,6 +44,7 @@ void ChooseTerrain(Game& g, std::uint8_t t)
     for (std::uint8_t i = 0; i < 4; ++i) g.ws.SetChecked(items[i], i == t);
     g.s.Terrain = t;
     g.BuildTerrain(g.s.Terrain);
+    g.KeepChoice(Choice::Terrain);
 }
 
 }  // namespace

@@ -26,12 +26,13 @@ inline constexpr int kFlameAttempts = 300;
 // The controls that a round locks for a whole game, in the order they are
 // locked: Command1_Click locks them before the first round, EndRound gives
 // back only Command1 and mnupartie between rounds, and ResetGame unlocks
-// them all. A check box is hidden rather than disabled.
+// them all. A check box is hidden rather than disabled. The way back to the
+// start settings is a set-up control too.
 struct SetUpControl {
     Ctl ctl;
     bool hidden;  // locked by hiding it
 };
-inline constexpr std::array<SetUpControl, 11> kSetUpControls{{
+inline constexpr std::array<SetUpControl, 12> kSetUpControls{{
     {Ctl::Option1, false},
     {Ctl::Option2, false},
     {Ctl::HScroll1, false},
@@ -43,7 +44,27 @@ inline constexpr std::array<SetUpControl, 11> kSetUpControls{{
     {Ctl::Check2, true},
     {Ctl::Check3, true},
     {Ctl::mnuchangg, false},
+    {Ctl::mnudefaults, false},
 }};
+
+// The player's choices kept from one run to the next, each under its own
+// name in the settings (WindowServices::KeptChoices).
+enum class Choice {
+    Players,
+    Level,
+    Terrain,
+    Speed,
+    InversionOn,
+    InversionPeriod,
+    InversionCounter,
+    WallsOn,
+    WallsPeriod,
+    WallsShift,
+    WallsCounter,
+    FireOn,
+    FirePeriod,
+    FireCounter,
+};
 
 // Locks (disables or hides) or unlocks every control of kSetUpControls.
 void LockSetUp(WindowServices& ws, bool locked);
@@ -146,6 +167,18 @@ public:
     void mnuwtime_Click();
     void mnuftime_Click();
 
+    // --- the choices kept from one run to the next
+    // Right after Form_Load: each kept choice made again as its control's
+    // handler makes it (a kept terrain checked and drawn); a value the game
+    // cannot use leaves its start value, and the services say which.
+    void LoadChoices();
+    // Keeps one choice as it stands now (the services write it at once).
+    void KeepChoice(Choice c);
+    // "Réglages de départ": every choice back to its start value, none kept.
+    void mnudefaults_Click();
+    // The speed bar let go: its value is kept.
+    void HScroll1_Change();
+
     // --- the "Partie" menu and leaving
     void mnunewgame_Click();
     void mnurules_Click();
@@ -173,6 +206,8 @@ private:
     // Command1_Click is preparing a new round (its event pumps run before
     // the button is locked).
     bool settingUpRound_ = false;
+    // Kept choices are being made again: nothing is written meanwhile.
+    bool applyingChoices_ = false;
 };
 
 }  // namespace zz

@@ -187,6 +187,8 @@ void Game::Command1_Click()
         ws.DoEvents();
 
         s.TickPolls = static_cast<std::int16_t>(ws.Value(Ctl::HScroll1));
+        // The speed as the round reads it, in case the bar was never let go.
+        KeepChoice(Choice::Speed);
         BuildTerrain(s.Terrain);
 
         // Swallows the presses made before the round. An Escape among them

@@ -32,6 +32,7 @@ enum class Ctl : int {
     mnupartie,
     mnunewgame,
     mnurules,
+    mnudefaults,
     mnuquit,
     mnuterrain,
     mnuterrain0,
@@ -124,6 +125,9 @@ inline constexpr TextTable<CtlSpec, kCtlCount> kControls{{
     {Ctl::mnupartie,  "mnupartie",  CtlKind::Menu,     ZZ_TR("&Partie"),           0,0,0,0, -1, true, 0, false, Ctl::Count},
     {Ctl::mnunewgame, "mnunewgame", CtlKind::MenuItem, ZZ_TR("&Nouvelle Partie"),  0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
     {Ctl::mnurules,   "mnurules",   CtlKind::MenuItem, ZZ_TR("&Règles"),           0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
+    // Not in the first game, which kept no choice: every kept choice back
+    // to its start value.
+    {Ctl::mnudefaults, "mnudefaults", CtlKind::MenuItem, ZZ_TR("Réglages de &départ"), 0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
     {Ctl::mnuquit,    "mnuquit",    CtlKind::MenuItem, ZZ_TR("&Quitter"),          0,0,0,0, -1, true, 0, false, Ctl::mnupartie},
 
     {Ctl::mnuterrain,  "mnuterrain",  CtlKind::Menu,     ZZ_TR("&Terrain"),   0,0,0,0, -1, true, 0, false, Ctl::Count},

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/Controls.h"
@@ -119,6 +120,21 @@ public:
 
     // The user's decimal separator, for the counters.
     virtual std::string DecimalPoint() const = 0;
+
+    // The player's choices kept from one run to the next, each a name and
+    // its value as text, in a group of the player's settings of its own.
+    // KeptChoices: those kept, none when there are no settings or they
+    // cannot be read. KeepChoice: writes one now, unless the settings may
+    // not be written over (said once). ForgetChoices: keeps none any more.
+    // RefuseChoice: says once that a kept value could not be used, and
+    // what the choice takes.
+    virtual std::map<std::string, std::string> KeptChoices() { return {}; }
+    virtual void KeepChoice(const std::string& /*name*/, const std::string& /*value*/) {}
+    virtual void ForgetChoices() {}
+    virtual void RefuseChoice(const std::string& /*name*/, const std::string& /*value*/,
+                              const std::string& /*takes*/)
+    {
+    }
 };
 
 }  // namespace zz

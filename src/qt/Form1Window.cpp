@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -94,6 +95,10 @@ Form1Window::Form1Window(QWidget* parent)
 
     game_ = std::make_unique<Game>(*services_);
     game_->Form_Load();
+    // The player's choices of the last run, made again as their handlers
+    // make them.
+    game_->LoadChoices();
+    LogSetUp();
 
     // The players' keys, and the captions that name them as the keyboard
     // shows them, again whenever the layout changes.
@@ -157,6 +162,8 @@ void Form1Window::BuildControls()
                 // The right arrow moves the slider right, toward "lent" (a
                 // scroll bar's keys are otherwise the content's, reversed).
                 bar->setInvertedControls(false);
+                // Its value is kept when it is let go, not at every step.
+                bar->installEventFilter(this);
                 w = bar;
                 break;
             }
@@ -227,9 +234,29 @@ void Form1Window::BuildMenus()
     // when no round runs.
     auto* keysItem = new QAction(QCoreApplication::translate("zz", "&Touches…"), this);
     keysItem->setObjectName(QStringLiteral("mnukeys"));
-    menus[static_cast<std::size_t>(Ctl::mnupartie)]->insertAction(services_->Action(Ctl::mnuquit),
-                                                                  keysItem);
+    menus[static_cast<std::size_t>(Ctl::mnupartie)]->insertAction(
+        services_->Action(Ctl::mnudefaults), keysItem);
     connect(keysItem, &QAction::triggered, this, &Form1Window::ShowKeys);
+}
+
+void Form1Window::LogSetUp()
+{
+    // As the window shows it: the controls' values, the marks, the
+    // counters shown.
+    QString text;
+    for (const CtlSpec& place : kControls) {
+        const Ctl c = place.id;
+        if (place.kind == CtlKind::CheckBox || place.kind == CtlKind::OptionButton ||
+            place.kind == CtlKind::ScrollBar)
+            text += QStringLiteral(" %1=%2").arg(Text(place.name)).arg(services_->Value(c));
+        else if (place.kind == CtlKind::MenuItem && services_->Action(c)->isChecked())
+            text += QLatin1Char(' ') + Text(place.name);
+        else if (c == Ctl::Label3 || c == Ctl::Label4 || c == Ctl::Label8)
+            text += QStringLiteral(" %1=%2").arg(Text(place.name), services_->Visible(c)
+                                                                       ? QStringLiteral("shown")
+                                                                       : QStringLiteral("hidden"));
+    }
+    qCInfo(lcPlatform, "set-up at start:%s", qPrintable(text));
 }
 
 void Form1Window::NameKeys()
@@ -253,12 +280,14 @@ void Form1Window::ShowKeys()
     if ((keysDialog_ && keysDialog_->isVisible()) || services_->Keys().Listening()) return;
     keysDialog_ = new KeysDialog(services_->Keys(), this);
     keysDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(keysDialog_, &QDialog::accepted, this, [this] {
-        const KeyPlaces chosen = keysDialog_->Chosen();
-        if (chosen == services_->Keys().Places()) return;
+    // Told before a key is chosen: a file the game will not write over.
+    const SettingsCheck check = CheckSettingsFile();
+    if (!check) keysDialog_->SayNotKept(TroubleText(check.trouble));
+    keysDialog_->SetKeeper([this](const KeyPlaces& chosen) {
+        if (chosen == services_->Keys().Places()) return QString();
         services_->Keys().SetPlaces(chosen);
         LogPlaces(chosen);
-        SaveKeyPlaces(chosen);
+        return TroubleText(SaveKeyPlaces(chosen).trouble);
     });
     keysDialog_->open();
 }
@@ -309,6 +338,23 @@ void Form1Window::showEvent(QShowEvent* event)
         }
     }
     QMainWindow::showEvent(event);
+}
+
+bool Form1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != services_->Widget(Ctl::HScroll1) || !game_) return false;
+    const QEvent::Type type = event->type();
+    const bool letGo =
+        type == QEvent::MouseButtonRelease ||
+        (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat());
+    if (letGo) {
+        game_->Click(Ctl::HScroll1);
+    } else if (type == QEvent::Wheel) {
+        // Once the wheel has moved it.
+        QMetaObject::invokeMethod(
+            this, [this] { game_->Click(Ctl::HScroll1); }, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void Form1Window::closeEvent(QCloseEvent* event)

@@ -32,12 +32,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The speed bar let go (mouse, key or controller) or turned by a wheel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
     void FitFont();
+    // Logs the set-up controls as the window shows them (the kept choices).
+    void LogSetUp();
     // The captions naming the worms' keys, and the keys dialog's names.
     void NameKeys();
     // Opens the keys dialog (not while a round runs).

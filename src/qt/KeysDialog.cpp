@@ -242,6 +242,12 @@ KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
     padsTimer_.start();
     SayPads();
 
+    notKept_ = new QLabel;
+    notKept_->setObjectName(QStringLiteral("keysNotKept"));
+    notKept_->setWordWrap(true);
+    notKept_->setMinimumWidth(status_->minimumWidth());
+    notKept_->hide();
+
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(OkText(), QDialogButtonBox::AcceptRole);
     buttons->addButton(QCoreApplication::translate("zz", "Annuler"), QDialogButtonBox::RejectRole);
@@ -261,6 +267,7 @@ KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
     layout->addLayout(grid);
     layout->addWidget(status_);
     layout->addWidget(pads_);
+    layout->addWidget(notKept_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Tab goes row by row, blue then green, then the dialog's buttons.
@@ -285,6 +292,25 @@ KeysDialog::KeysDialog(KeyState& keys, QWidget* parent)
 KeysDialog::~KeysDialog()
 {
     if (qApp) qApp->removeEventFilter(this);
+}
+
+void KeysDialog::SayNotKept(const QString& why)
+{
+    notKept_->setText(why);
+    notKept_->setVisible(!why.isEmpty());
+    qCInfo(lcPlatform, "keys dialog: says \"%s\"", qPrintable(why));
+}
+
+void KeysDialog::accept()
+{
+    const QString why = keeper_ ? keeper_(places_) : QString();
+    // Said once: OK again closes the dialog, the keys serving until the
+    // game ends.
+    if (!why.isEmpty() && (notKept_->isHidden() || why != notKept_->text())) {
+        SayNotKept(why);
+        return;
+    }
+    QDialog::accept();
 }
 
 QString KeysDialog::Hint() const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -39,6 +40,15 @@ public:
     void Rename();
     // Whether a way waits for its key.
     bool ListeningForKey() const { return listening_.has_value(); }
+    // OK hands the places to the keeper, which uses them and keeps them: it
+    // answers why they cannot be kept, or nothing when they are. The dialog
+    // stays open to say it, once; OK again closes it.
+    void SetKeeper(std::function<QString(const KeyPlaces&)> keeper) { keeper_ = std::move(keeper); }
+    // Says, until the dialog closes, why the keys chosen will not be kept.
+    void SayNotKept(const QString& why);
+
+public slots:
+    void accept() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +67,8 @@ private:
     QLabel* status_ = nullptr;
     QLabel* pads_ = nullptr;
     QTimer padsTimer_;
+    QLabel* notKept_ = nullptr;  // why the keys will not be kept, when they will not
+    std::function<QString(const KeyPlaces&)> keeper_;
     std::optional<std::size_t> listening_;
     std::set<int> down_;  // keys held now, by place: their repeats bind nothing
 };

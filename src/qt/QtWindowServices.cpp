@@ -24,6 +24,7 @@
 #include "qt/Language.h"
 #include "qt/PlatformLog.h"
 #include "qt/RulesWindow.h"
+#include "qt/SettingsFile.h"
 #include "qt/SurfaceWidget.h"
 #include "qt/input/Gamepads.h"
 
@@ -453,6 +454,62 @@ std::string QtWindowServices::DecimalPoint() const
         pointText_ = locale.decimalPoint().toStdString();
     }
     return pointText_;
+}
+
+// --- the choices kept from one run to the next, in [choices]
+
+namespace {
+const QString kChoicesGroup = QStringLiteral("choices");
+}
+
+std::map<std::string, std::string> QtWindowServices::KeptChoices()
+{
+    kept_.clear();
+    auto [check, copy] = OpenSettings();
+    TellTrouble(check);
+    if (!copy) return {};
+    QSettings* settings = &copy->Settings();
+    settings->beginGroup(kChoicesGroup);
+    for (const QString& name : settings->allKeys()) {
+        // A value with a comma reads as a list: its text is put back together.
+        const QVariant v = settings->value(name);
+        const QString text = v.typeId() == QMetaType::QStringList
+                                 ? v.toStringList().join(QStringLiteral(", "))
+                                 : v.toString();
+        kept_[name.toStdString()] = text.trimmed().toStdString();
+    }
+    return kept_;
+}
+
+void QtWindowServices::KeepChoice(const std::string& name, const std::string& value)
+{
+    const auto it = kept_.find(name);
+    if (it != kept_.end() && it->second == value) return;
+    const SettingsCheck done = ChangeSettings([&](QSettings& settings) {
+        settings.setValue(kChoicesGroup + QLatin1Char('/') + QString::fromStdString(name),
+                          QString::fromStdString(value));
+    });
+    TellTrouble(done);
+    if (!done) return;
+    kept_[name] = value;
+    qCInfo(lcPlatform, "choices: kept %s=%s", name.c_str(), value.c_str());
+}
+
+void QtWindowServices::ForgetChoices()
+{
+    const SettingsCheck done =
+        ChangeSettings([](QSettings& settings) { settings.remove(kChoicesGroup); });
+    TellTrouble(done);
+    if (!done) return;
+    kept_.clear();
+    qCInfo(lcPlatform, "choices: none kept any more");
+}
+
+void QtWindowServices::RefuseChoice(const std::string& name, const std::string& value,
+                                    const std::string& takes)
+{
+    std::fprintf(stderr, "zigzard2: %s: [choices] %s=%s is not %s; its start value is used\n",
+                 qPrintable(SettingsPath()), name.c_str(), value.c_str(), takes.c_str());
 }
 
 }  // namespace zz

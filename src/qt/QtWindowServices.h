@@ -95,6 +95,11 @@ public:
     void SkipPolls(long n) override;
     bool UsualKeysInRound() override;
     std::string DecimalPoint() const override;
+    std::map<std::string, std::string> KeptChoices() override;
+    void KeepChoice(const std::string& name, const std::string& value) override;
+    void ForgetChoices() override;
+    void RefuseChoice(const std::string& name, const std::string& value,
+                      const std::string& takes) override;
 
 private:
     struct Handle {
@@ -125,6 +130,9 @@ private:
     std::int64_t ticksEnded_ = 0;
     bool traceDue_ = false;
     void TraceTick();
+    // The choices as the settings file holds them, as far as this game
+    // knows: a choice made again as it is kept is not written again.
+    std::map<std::string, std::string> kept_;
 
     // The clock: time of day when the services started, carried on by a
     // steady clock so that it never jumps or wraps at midnight.

@@ -23,6 +23,7 @@ std::int16_t Game::Form_QueryUnload()
     const MsgResult answer =
         ws.MessageBox(kReallyLeave, kBadPlayer, MsgIcon::Question, MsgButtons::YesNo);
     if (answer == MsgResult::Yes) {
+        KeepChoice(Choice::Speed);  // a bar moved but never let go
         ws.MessageBox(kMadeBy, kGameName, MsgIcon::Information, MsgButtons::Ok);
         ws.EndProgram();
     }

@@ -1,5 +1,6 @@
 // Handlers of the set-up controls and of the "Niveau" and "Modes" menus:
-// they record the player's choice and move the check marks, nothing more.
+// they record the player's choice and move the check marks, and keep the
+// choice for the next start (shell/Choices.cpp).
 #include <span>
 #include <utility>
 
@@ -15,6 +16,7 @@ struct MenuChoice {
     Ctl item;
     std::span<const Ctl> group;
     void (*record)(GameState&);
+    Choice kept;
 };
 
 constexpr Ctl kLevels[] = {Ctl::mnuhard, Ctl::mnudubic, Ctl::mnuzarbi};
@@ -25,20 +27,20 @@ constexpr Ctl kWallShifts[] = {Ctl::mnuchangealea, Ctl::mnuchangeregular};
 
 // clang-format off
 constexpr MenuChoice kMenuChoices[] = {
-    {Ctl::mnudubic,         kLevels,           [](GameState& s) { s.PlanEveryTick = false; s.AlwaysTurn = false; }},
-    {Ctl::mnuhard,          kLevels,           [](GameState& s) { s.PlanEveryTick = true;  s.AlwaysTurn = false; }},
-    {Ctl::mnuzarbi,         kLevels,           [](GameState& s) { s.PlanEveryTick = true;  s.AlwaysTurn = true; }},
-    {Ctl::mnufive,          kInversionPeriods, [](GameState& s) { s.InversionPeriod = 5; }},
-    {Ctl::mnuten,           kInversionPeriods, [](GameState& s) { s.InversionPeriod = 10; }},
-    {Ctl::mnufifteen,       kInversionPeriods, [](GameState& s) { s.InversionPeriod = 15; }},
-    {Ctl::mnu5w,            kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 5; }},
-    {Ctl::mnu10w,           kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 10; }},
-    {Ctl::mnu15w,           kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 15; }},
-    {Ctl::mnuf5f,           kFirePeriods,      [](GameState& s) { s.FirePeriod = 5; }},
-    {Ctl::mnuf10f,          kFirePeriods,      [](GameState& s) { s.FirePeriod = 10; }},
-    {Ctl::mnuf15f,          kFirePeriods,      [](GameState& s) { s.FirePeriod = 15; }},
-    {Ctl::mnuchangealea,    kWallShifts,       [](GameState& s) { s.WallsRandom = true; }},
-    {Ctl::mnuchangeregular, kWallShifts,       [](GameState& s) { s.WallsRandom = false; }},
+    {Ctl::mnudubic,         kLevels,           [](GameState& s) { s.PlanEveryTick = false; s.AlwaysTurn = false; }, Choice::Level},
+    {Ctl::mnuhard,          kLevels,           [](GameState& s) { s.PlanEveryTick = true;  s.AlwaysTurn = false; }, Choice::Level},
+    {Ctl::mnuzarbi,         kLevels,           [](GameState& s) { s.PlanEveryTick = true;  s.AlwaysTurn = true; }, Choice::Level},
+    {Ctl::mnufive,          kInversionPeriods, [](GameState& s) { s.InversionPeriod = 5; }, Choice::InversionPeriod},
+    {Ctl::mnuten,           kInversionPeriods, [](GameState& s) { s.InversionPeriod = 10; }, Choice::InversionPeriod},
+    {Ctl::mnufifteen,       kInversionPeriods, [](GameState& s) { s.InversionPeriod = 15; }, Choice::InversionPeriod},
+    {Ctl::mnu5w,            kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 5; }, Choice::WallsPeriod},
+    {Ctl::mnu10w,           kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 10; }, Choice::WallsPeriod},
+    {Ctl::mnu15w,           kWallsPeriods,     [](GameState& s) { s.WallsPeriod = 15; }, Choice::WallsPeriod},
+    {Ctl::mnuf5f,           kFirePeriods,      [](GameState& s) { s.FirePeriod = 5; }, Choice::FirePeriod},
+    {Ctl::mnuf10f,          kFirePeriods,      [](GameState& s) { s.FirePeriod = 10; }, Choice::FirePeriod},
+    {Ctl::mnuf15f,          kFirePeriods,      [](GameState& s) { s.FirePeriod = 15; }, Choice::FirePeriod},
+    {Ctl::mnuchangealea,    kWallShifts,       [](GameState& s) { s.WallsRandom = true; }, Choice::WallsShift},
+    {Ctl::mnuchangeregular, kWallShifts,       [](GameState& s) { s.WallsRandom = false; }, Choice::WallsShift},
 };
 // clang-format on
 
@@ -49,6 +51,7 @@ void Choose(Game& g, Ctl item)
         if (m.item != item) continue;
         m.record(g.s);
         for (Ctl c : m.group) g.ws.SetChecked(c, c == item);
+        g.KeepChoice(m.kept);
         return;
     }
 }
@@ -71,12 +74,33 @@ void ToggleCounter(WindowServices& ws, Ctl label, Ctl item)
 }
 }  // namespace
 
-void Game::Check1_Click() { FollowBox(ws, Ctl::Check1, s.InversionOn); }
-void Game::Check2_Click() { FollowBox(ws, Ctl::Check2, s.WallsOn); }
-void Game::Check3_Click() { FollowBox(ws, Ctl::Check3, s.FireOn); }
+// Each choice is kept as soon as it is made.
+void Game::Check1_Click()
+{
+    FollowBox(ws, Ctl::Check1, s.InversionOn);
+    KeepChoice(Choice::InversionOn);
+}
+void Game::Check2_Click()
+{
+    FollowBox(ws, Ctl::Check2, s.WallsOn);
+    KeepChoice(Choice::WallsOn);
+}
+void Game::Check3_Click()
+{
+    FollowBox(ws, Ctl::Check3, s.FireOn);
+    KeepChoice(Choice::FireOn);
+}
 
-void Game::Option1_Click() { s.OnePlayer = true; }
-void Game::Option2_Click() { s.OnePlayer = false; }
+void Game::Option1_Click()
+{
+    s.OnePlayer = true;
+    KeepChoice(Choice::Players);
+}
+void Game::Option2_Click()
+{
+    s.OnePlayer = false;
+    KeepChoice(Choice::Players);
+}
 
 void Game::mnudubic_Click() { Choose(*this, Ctl::mnudubic); }
 void Game::mnuhard_Click() { Choose(*this, Ctl::mnuhard); }
@@ -93,9 +117,21 @@ void Game::mnuf15f_Click() { Choose(*this, Ctl::mnuf15f); }
 void Game::mnuchangealea_Click() { Choose(*this, Ctl::mnuchangealea); }
 void Game::mnuchangeregular_Click() { Choose(*this, Ctl::mnuchangeregular); }
 
-void Game::mnusettime_Click() { ToggleCounter(ws, Ctl::Label3, Ctl::mnusettime); }
-void Game::mnuwtime_Click() { ToggleCounter(ws, Ctl::Label4, Ctl::mnuwtime); }
-void Game::mnuftime_Click() { ToggleCounter(ws, Ctl::Label8, Ctl::mnuftime); }
+void Game::mnusettime_Click()
+{
+    ToggleCounter(ws, Ctl::Label3, Ctl::mnusettime);
+    KeepChoice(Choice::InversionCounter);
+}
+void Game::mnuwtime_Click()
+{
+    ToggleCounter(ws, Ctl::Label4, Ctl::mnuwtime);
+    KeepChoice(Choice::WallsCounter);
+}
+void Game::mnuftime_Click()
+{
+    ToggleCounter(ws, Ctl::Label8, Ctl::mnuftime);
+    KeepChoice(Choice::FireCounter);
+}
 
 void Game::Click(Ctl c)
 {
@@ -118,6 +154,8 @@ void Game::Click(Ctl c)
         {Ctl::mnusettime,  &Game::mnusettime_Click},
         {Ctl::mnuwtime,    &Game::mnuwtime_Click},
         {Ctl::mnuftime,    &Game::mnuftime_Click},
+        {Ctl::mnudefaults, &Game::mnudefaults_Click},
+        {Ctl::HScroll1,    &Game::HScroll1_Change},
     };
     // clang-format on
     for (const MenuChoice& m : kMenuChoices)

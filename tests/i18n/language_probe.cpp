@@ -27,6 +27,7 @@
 #include <map>
 #include <utility>
 
+#include "FreshSettings.h"
 #include "platform/Controls.h"
 #include "platform/Texts.h"
 #include "qt/CaptionLabel.h"
@@ -91,6 +92,8 @@ void CheckButton(const QString& where, const QAbstractButton* button)
     if (need > room) Cut(where, button->text(), need, room);
 }
 
+FreshSettings* settings = nullptr;
+
 // The main window, loaded on a desktop whose font is DESKTOP, steps its font
 // down until every caption fits: the size it keeps, with the captions that
 // hold it there, goes on a line of its own ("FONT ...").
@@ -99,6 +102,7 @@ void SayFont(const QString& what, const QFont& desktop)
     const QFont saved = QApplication::font();
     QApplication::setFont(desktop);
     {
+        settings->Renew();  // each window a start of its own
         Form1Window window;
         QFont font = window.centralWidget()->font();
         const qreal size = font.pointSizeF();
@@ -156,6 +160,9 @@ void CheckMenu(const QMenu* menu)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never the player's settings: their chosen keys would change the texts.
+    FreshSettings fresh;
+    settings = &fresh;
     QApplication app(argc, argv);
     std::printf("language: %s\n", qPrintable(InstallLanguage(QLocale().uiLanguages())));
 
@@ -175,6 +182,7 @@ int main(int argc, char** argv)
             SayFont(QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(size), desktop);
         }
 
+    fresh.Renew();
     Form1Window form;
     form.show();
     QApplication::processEvents();
@@ -212,7 +220,10 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         Say(QStringLiteral("keys title"), dialog->windowTitle());
         QStringList words;
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) words << label->text();
+        // What it shows: a word kept for when the settings cannot be kept
+        // is hidden.
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->isHidden()) words << label->text();
         Say(QStringLiteral("keys words"), words.join(QLatin1String(" | ")));
         QStringList buttons;
         for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {

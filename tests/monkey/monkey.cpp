@@ -31,6 +31,7 @@
 #include <random>
 #include <thread>
 
+#include "FreshSettings.h"
 #include "qt/Form1Window.h"
 #include "qt/QtWindowServices.h"
 
@@ -292,6 +293,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // One start of the game: one empty settings place, the monkey's own.
+    const zz::FreshSettings settings;
     QApplication app(argc, argv);
     const unsigned seed = argc > 1 ? static_cast<unsigned>(std::atol(argv[1])) : 1;
     const long actions = argc > 2 ? std::atol(argv[2]) : 1000;

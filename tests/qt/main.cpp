@@ -2,18 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
+
+#include "FreshSettings.h"
+
+namespace {
+// Every test starts with a settings place of its own, empty: no test reads
+// or writes the player's, nor what another test chose.
+class SettingsPerTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit SettingsPerTest(zz::FreshSettings& s) : settings_(s) {}
+    void OnTestStart(const ::testing::TestInfo&) override { settings_.Renew(); }
+
+private:
+    zz::FreshSettings& settings_;
+};
+}  // namespace
 
 int main(int argc, char** argv)
 {
     // The windows are tested off screen unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A settings place of the run's own: no test reads or writes the
-    // player's.
-    QTemporaryDir settings;
-    if (!settings.isValid()) return 2;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    zz::FreshSettings settings;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SettingsPerTest(settings));
     return RUN_ALL_TESTS();
 }

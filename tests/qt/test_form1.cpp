@@ -349,6 +349,7 @@ TEST_F(Form1Test, MenuTreeInDisplayOrderWithAccessKeysAndCheckMarks)
         " &Nouvelle Partie",
         " &Règles",
         " &Touches…",
+        " Réglages de &départ",
         " &Quitter",
         "&Terrain",
         " *Sans murs",

@@ -3,6 +3,9 @@
 // "Partie" menu: bind, swap, refuse, restore, keep across a restart.
 // (tests/xvfb/test_keys_dialog.sh works it again with a real keyboard.)
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -15,6 +18,8 @@
 #include <QSettings>
 #include <QTest>
 #include <cstdio>
+#include <functional>
+#include <map>
 
 #include "qt/Form1Window.h"
 #include "qt/KeySettings.h"
@@ -42,6 +47,16 @@ QByteArray ReadSettings()
 {
     QFile f(KeySettingsPath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The game's own lines in what was written on stderr.
+long GameLines(const std::string& text)
+{
+    long n = 0;
+    for (std::size_t at = text.find("zigzard2: "); at != std::string::npos;
+         at = text.find("zigzard2: ", at + 1))
+        n += at == 0 || text[at - 1] == '\n';
+    return n;
 }
 
 // What `f` writes on stderr.
@@ -80,10 +95,11 @@ TEST(KeySettings, AFileTheGameCannotUseGivesTheDefaultsForWhatItCannotAndSaysSoO
         {"an empty file", "", KeyPlaces::Defaults(), false},
         {"a chosen key", "[keys]\ngreen/up=80\n", chosen, false},
         {"nonsense beside a chosen key", "[keys]\ngreen/up=80\nblue/up=W\n", chosen, true},
-        {"truncated", "[keys]\ngreen/up=80\nblue/le", chosen, false},
+        // Not a file the game can write over: nothing of it is used.
+        {"truncated", "[keys]\ngreen/up=80\nblue/le", KeyPlaces::Defaults(), true},
         {"one key bound twice", "[keys]\ngreen/up=80\nblue/down=80\n", KeyPlaces::Defaults(), true},
         {"not a settings file at all", "\x01\x02\xff\xfe garbage = = [[[\n", KeyPlaces::Defaults(),
-         false},
+         true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +118,7 @@ TEST(KeySettings, SavingKeepsTheRestOfTheFileAndAFileThatCannotBeReadIsLeftAlone
     KeyPlaces chosen = KeyPlaces::Defaults();
     chosen.Set(Player::Blue, Way::Up, 80);
     ASSERT_TRUE(SaveKeyPlaces(chosen));
+    EXPECT_TRUE(ReadSettings().contains("[window]")) << ReadSettings().toStdString();
     EXPECT_EQ(LoadKeyPlaces(), chosen);
     EXPECT_TRUE(ReadSettings().contains("place=12")) << ReadSettings().toStdString();
 
@@ -110,9 +127,9 @@ TEST(KeySettings, SavingKeepsTheRestOfTheFileAndAFileThatCannotBeReadIsLeftAlone
     QDir().mkpath(KeySettingsPath());
     const std::string said = Stderr([&] {
         EXPECT_EQ(LoadKeyPlaces(), KeyPlaces::Defaults());
-        EXPECT_FALSE(SaveKeyPlaces(chosen));
+        EXPECT_EQ(SaveKeyPlaces(chosen).trouble, SettingsTrouble::Folder);
     });
-    EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
+    EXPECT_NE(said.find("is a folder"), std::string::npos) << said;
     EXPECT_TRUE(QFileInfo(KeySettingsPath()).isDir());
     WriteSettings(nullptr);
 }
@@ -278,6 +295,242 @@ TEST(KeysDialogControllers, SaysWhichSteersOrWhyNoneCan)
          "Cette version du jeu ne gère pas les manettes : seul le clavier dirige."},
     };
     for (const auto& c : kCases) EXPECT_EQ(ControllersText(c.report).toStdString(), c.text);
+}
+
+// --- the settings file is the player's: a table of real files
+
+// The folder of the settings file with everything in it, name and bytes: a
+// file left alone leaves it as it was, and no new file beside it.
+std::map<QString, QByteArray> Folder()
+{
+    std::map<QString, QByteArray> all;
+    const QDir dir = QFileInfo(KeySettingsPath()).dir();
+    for (const QFileInfo& f :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        QFile file(f.filePath());
+        // The same file, not one renamed over it, and not touched.
+        struct stat st {};
+        lstat(f.filePath().toLocal8Bit().constData(), &st);
+        all[f.fileName() + QStringLiteral(" (stat)")] =
+            QByteArray::number(qulonglong(st.st_ino)) + " " +
+            QByteArray::number(qlonglong(st.st_size)) + " " +
+            QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + "." +
+            QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+        all[f.fileName()] = f.isSymLink()                    ? "-> " + f.symLinkTarget().toUtf8()
+                            : f.isDir()                      ? QByteArray("(folder)")
+                            : file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                             : QByteArray("(unreadable)");
+    }
+    return all;
+}
+
+// A start with the file as set up, the keys dialog opened from the menu,
+// blue's Up bound to I's place and OK: what the game said on stderr, what
+// the dialog said, and whether the dialog closed.
+struct StartRun {
+    std::string stderrText;
+    QString dialogSays;  // the dialog's word about keeping, at its end
+    bool closed = false;
+};
+
+StartRun StartChooseAndOk(const std::function<void()>& aroundOk = {})
+{
+    StartRun run;
+    run.stderrText = Stderr([&] {
+        Form1Window window;
+        window.show();
+        auto* item = window.findChild<QAction*>(QStringLiteral("mnukeys"));
+        ASSERT_TRUE(item);
+        item->trigger();
+        auto* d = window.findChild<KeysDialog*>();
+        ASSERT_TRUE(d && d->isVisible());
+        QTest::mouseClick(
+            d->findChild<QPushButton*>(QString::fromStdString(SettingName(Player::Blue, Way::Up))),
+            Qt::LeftButton);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, 31, 0, 0);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, 31, 0, 0);
+        QApplication::sendEvent(d->windowHandle(), &press);
+        QApplication::sendEvent(d->windowHandle(), &release);
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("keysOk"));
+        if (aroundOk) aroundOk();  // a limit that lasts only as long as OK
+        QTest::mouseClick(ok, Qt::LeftButton);
+        auto* notKept = d->findChild<QLabel*>(QStringLiteral("keysNotKept"));
+        run.dialogSays = notKept->isHidden() ? QString() : notKept->text();
+        run.closed = !d->isVisible();
+        // The keys serve this run, kept or not.
+        EXPECT_EQ(window.services().Keys().Places().At(Player::Blue, Way::Up), 31);
+        if (d->isVisible()) {
+            // OK again closes it: the word was said once.
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        }
+    });
+    return run;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteSettings(nullptr); }
+    void TearDown() override
+    {
+        QFile::remove(elsewhere_);
+        WriteSettings(nullptr);
+    }
+    QString elsewhere_ = QDir::temp().filePath(QStringLiteral("zz-settings-elsewhere.ini"));
+};
+
+TEST_F(SettingsFileTest, AFileTheGameCannotReadIsNeverWrittenOverAndTheDialogSaysWhy)
+{
+    const QString path = KeySettingsPath();
+    const QString folder = QFileInfo(path).path();
+    const QString config = QFileInfo(folder).path();
+    const bool root = geteuid() == 0;
+    const struct {
+        const char* name;
+        std::function<void()> make;  // the file as the player has it
+        bool kept;
+        const char* dialog;                   // a piece of what the dialog says; "" for nothing
+        const char* said;                     // a piece of the stderr line; "" for none
+        std::vector<const char*> keeps = {};  // what the file holds after
+    } kCases[] = {
+        {"garbage text", [] { WriteSettings("this is not a settings file\n"); }, false,
+         "n'est pas un fichier de réglages", "is not a settings file the game can read"},
+        {"binary",
+         [] {
+             WriteSettings(
+                 "\x7f"
+                 "ELF\x02\x01\x01\n[[keys\xff\xfe]\x01=\x02\n");
+         },
+         false, "n'est pas un fichier de réglages", "is not a settings file"},
+        {"a line cut short", [] { WriteSettings("[keys]\ngreen/up=80\nblue/le"); }, false,
+         "n'est pas un fichier de réglages", "is not a settings file"},
+        {"empty", [] { WriteSettings(""); }, true, "", "", {"[keys]", "blue\\up=31"}},
+        {"unreadable",
+         [&] {
+             WriteSettings("[keys]\ngreen/up=80\n");
+             QFile::setPermissions(path, {});
+         },
+         false, "ne peut pas lire", "cannot be read (Permission denied)"},
+        {"a folder in its place", [&] { WriteSettings(nullptr), QDir().mkpath(path); }, false,
+         "est un dossier", "is a folder"},
+        {"a link to somewhere else",
+         [&] {
+             WriteSettings(nullptr);
+             QDir().mkpath(folder);
+             QFile target(elsewhere_);
+             ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+             target.write("[window]\nplace=12\n");
+             target.close();
+             ASSERT_TRUE(QFile::link(elsewhere_, path));
+         },
+         true,
+         "",
+         "",
+         {"[window]", "place=12", "blue\\up=31"}},
+        {"a newer game's groups",
+         [] {
+             WriteSettings(
+                 "[keys]\ngreen/up=80\n\n[future]\nsound=loud\nvolume=7\n\n[window]\nplace=12\n");
+         },
+         true,
+         "",
+         "",
+         {"green\\up=80", "blue\\up=31", "[future]\nsound=loud\nvolume=7\n",
+          "[window]\nplace=12\n"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const auto before = Folder();
+        // As root chmod stops no read: the checks then run with the file
+        // rights of an ordinary user (this thread's alone).
+        const bool asUser = root && std::string(c.name) == "unreadable";
+        if (asUser) {
+            QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ExeGroup | QFile::ExeOther);
+            setfsuid(65534);
+            ASSERT_EQ(setfsuid(static_cast<uid_t>(-1)), 65534);
+        }
+        const StartRun run = StartChooseAndOk();
+        if (asUser) {
+            setfsuid(0);
+            QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const auto after = Folder();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (!c.kept) {
+            EXPECT_EQ(after, before) << "written over";
+        } else {
+            // Through the link, its target: the link stays a link.
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray now = file.readAll();
+            for (const char* piece : c.keeps)
+                EXPECT_TRUE(now.contains(piece)) << piece << " is not in:\n" << now.toStdString();
+        }
+        if (std::string(c.name) == "a link to somewhere else") {
+            EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link was replaced by a file";
+        }
+        EXPECT_EQ(run.dialogSays.isEmpty(), *c.dialog == '\0') << run.dialogSays.toStdString();
+        EXPECT_TRUE(run.dialogSays.contains(QString::fromUtf8(c.dialog)))
+            << run.dialogSays.toStdString();
+        EXPECT_TRUE(run.closed) << "the word was said at the start: OK closes";
+        std::printf("%s: %s; the dialog says \"%s\"; stderr: %s", c.name,
+                    after == before ? "left byte for byte" : "written", qPrintable(run.dialogSays),
+                    GameLines(run.stderrText) ? "" : "nothing\n");
+        for (std::size_t at = run.stderrText.find("zigzard2: "); at != std::string::npos;
+             at = run.stderrText.find("zigzard2: ", at + 1))
+            std::printf("%s",
+                        run.stderrText.substr(at, run.stderrText.find('\n', at) - at + 1).c_str());
+        EXPECT_NE(run.stderrText.find(c.said), std::string::npos) << run.stderrText;
+        // Said once, at the start; never "cannot be written" for a file it
+        // would not write.
+        EXPECT_EQ(GameLines(run.stderrText), *c.said ? 1 : 0) << run.stderrText;
+        if (!c.kept) {
+            EXPECT_EQ(run.stderrText.find("written"), std::string::npos) << run.stderrText;
+        }
+        QDir().rmdir(path);
+        WriteSettings(nullptr);
+        TellTrouble(CheckSettingsFile());  // as a start without a file would
+    }
+}
+
+TEST_F(SettingsFileTest, AFullDiskLeavesTheFileAsItWasAndTheDialogSaysSo)
+{
+    const QString path = KeySettingsPath();
+    const QString folder = QFileInfo(path).path();
+    WriteSettings(nullptr);
+    QDir().mkpath(folder);
+    // A real full disk where the system lets a small one be made (root);
+    // elsewhere (an ordinary user) the write fails in a folder made
+    // read-only, the same way out for the game.
+    const bool tmpfs =
+        mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+    WriteSettings("[keys]\ngreen/up=80\n\n[window]\nplace=12\n");
+    if (tmpfs) {
+        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    const auto before = Folder();
+    const StartRun run = StartChooseAndOk([&] {
+        if (!tmpfs) QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto after = Folder();
+    if (tmpfs) umount2(folder.toLocal8Bit().constData(), MNT_DETACH);
+
+    EXPECT_EQ(after, before) << "written over, or a file left beside it";
+    EXPECT_FALSE(run.closed) << "the dialog closed without a word";
+    const char* dialog = tmpfs ? "est plein" : "ne peut pas écrire";
+    const char* said = tmpfs ? "cannot be written: the disk is full"
+                             : "cannot be written (its folder is write-protected)";
+    EXPECT_TRUE(run.dialogSays.contains(QString::fromUtf8(dialog))) << run.dialogSays.toStdString();
+    EXPECT_NE(run.stderrText.find(said), std::string::npos) << run.stderrText;
+    EXPECT_EQ(GameLines(run.stderrText), 1) << run.stderrText;
+    std::printf("full disk made with %s\n", tmpfs ? "a 64 KiB tmpfs" : "a read-only folder");
 }
 
 }  // namespace

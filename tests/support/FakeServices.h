@@ -86,6 +86,22 @@ public:
     void EndPoll() override;
     bool UsualKeysInRound() override { return usualKeys; }
     std::string DecimalPoint() const override { return decimalPoint; }
+    std::map<std::string, std::string> KeptChoices() override { return kept; }
+    void KeepChoice(const std::string& name, const std::string& value) override
+    {
+        kept[name] = value;
+        keptLog.push_back(name + "=" + value);
+    }
+    void ForgetChoices() override
+    {
+        kept.clear();
+        keptLog.push_back("(forgotten)");
+    }
+    void RefuseChoice(const std::string& name, const std::string& value,
+                      const std::string& takes) override
+    {
+        refused.push_back(name + "=" + value + " is not " + takes);
+    }
 
     // --- what the tests look at
     // The look of board cell (col, row), 1-based, read from Picture1's pixels.
@@ -134,6 +150,11 @@ public:
     std::function<MsgResult(const ShownBox&)> onBox;  // answers a box when set
     std::string decimalPoint = ".";
     bool usualKeys = true;  // the players' keys are the usual ones, no controller
+    // The kept choices, as a settings file would hold them; every write
+    // and forgetting in order; the kept values refused.
+    std::map<std::string, std::string> kept;
+    std::vector<std::string> keptLog;
+    std::vector<std::string> refused;
 
 private:
     ControlState& ctl(Ctl c) { return controls[c]; }

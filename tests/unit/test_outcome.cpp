@@ -8,7 +8,7 @@ namespace zz {
 namespace {
 
 const std::string kSetUp =
-    "Option1 Option2 HScroll1 mnuniveau Command1 mnuterrain mnupartie mnuchangg "
+    "Option1 Option2 HScroll1 mnuniveau Command1 mnuterrain mnupartie mnuchangg mnudefaults "
     "Check1(shown) Check2(shown) Check3(shown) [Jouer]";
 
 const char* kRow1 = "C'est la chance du débutant. Essaye au niveau difficile pour voir !";

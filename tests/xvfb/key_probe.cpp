@@ -47,6 +47,7 @@
 
 #include <poll.h>
 
+#include "FreshSettings.h"
 #include "qt/Form1Window.h"
 #include "qt/Language.h"
 #include "qt/QtWindowServices.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv)
     }
 
     zz::InstallLanguage(QLocale().uiLanguages());
+    const zz::FreshSettings settings;  // never the player's keys or choices
     zz::Form1Window form;
     zz::QtWindowServices& ws = form.services();
     std::string line;

@@ -35,9 +35,12 @@ ZZ_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ZZ_NAME=$(basename "$0" .sh)
 ZZ_MAIN=$$     # the test script itself; $BASHPID differs in a subshell
 ZZ_TMP=$(mktemp -d)
-# Every game of the test keeps its settings here, never in the player's
-# own: one place for the whole test, so a setting outlives a restart.
+# Every start of a program under test gets a settings place of its own,
+# empty, never the player's (zz_new_run): a game starts in the written
+# start state whatever an earlier one chose. A test that checks what is
+# kept across starts names one place for them all in ZZ_SETTINGS.
 export XDG_CONFIG_HOME="$ZZ_TMP/config"
+ZZ_SETTINGS=${ZZ_SETTINGS:-}
 ZZ_SHOTS=${ZZ_SHOTS_DIR:-}
 [ -n "$ZZ_SHOTS" ] && mkdir -p "$ZZ_SHOTS"
 ZZ_PY=python3
@@ -227,6 +230,7 @@ zz_new_run() {
     ZZ_GAME_STATUS=
     ZZ_LAUNCHED=$1
     mkdir -p "$ZZ_TMP/cwd-$ZZ_GAME_RUNS"
+    export XDG_CONFIG_HOME="${ZZ_SETTINGS:-$ZZ_TMP/config-$ZZ_GAME_RUNS}"
 }
 # Runs its arguments in the folder of the latest run, with core files on.
 zz_in_run_dir() {

@@ -10,7 +10,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 export QT_LOGGING_RULES=zigzard.platform=true
 command -v setxkbmap >/dev/null || zz_fail "setxkbmap is not installed"
-settings=$XDG_CONFIG_HOME/zigzard2/zigzard2.ini
+# The keys are kept across the test's starts: one settings place for them.
+ZZ_SETTINGS=$ZZ_TMP/config
+settings=$ZZ_SETTINGS/zigzard2/zigzard2.ini
 
 # Waits (10 s at most) until the game's log holds a line with <text>.
 said() {
@@ -92,6 +94,8 @@ to_dialog Tab Return                               # OK
 zz_wait_gone Touches
 said 'keys: the worms'"'"' keys by place: blue/up=111 blue/left=113 blue/down=116 blue/right=114 green/up=25 green/left=38 green/down=39 green/right=40'
 said 'keys: the captions read "Le vert a les touches A,S,D et W" and "Le bleu a les fleches"'
-! grep -q '=' "$settings" 2>/dev/null || zz_fail "the defaults are still kept as chosen keys: $(cat "$settings")"
+# The [keys] group holds nothing (the test's other choices are kept beside).
+! sed -n '/^\[keys\]/,/^\[/p' "$settings" 2>/dev/null | grep -q '=' ||
+    zz_fail "the defaults are still kept as chosen keys: $(cat "$settings")"
 zz_quit_yes
 echo "PASS"
