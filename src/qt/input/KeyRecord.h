@@ -109,6 +109,18 @@ public:
 
     const KeyBits& Held(Device device) const { return Of(device).held; }
     const KeyBits& Pressed(Device device) const { return Of(device).pressed; }
+    // Whether any device pressed key `k` since it was last read.
+    bool PressedByAny(std::size_t k) const
+    {
+        return std::any_of(devices_.begin(), devices_.end(),
+                           [k](const Keys& d) { return d.pressed[k]; });
+    }
+    // Nothing pressed, nothing to come: forgetting the presses changes nothing.
+    bool Quiet() const
+    {
+        return pending_.empty() && std::all_of(devices_.begin(), devices_.end(),
+                                               [](const Keys& d) { return d.pressed.none(); });
+    }
     // Key `k` was read: its presses are spent, whichever device made them.
     void Read(std::size_t k)
     {

@@ -404,7 +404,7 @@ void KeyState::Advance()
         if (pressed[k]) ledger_.Seen(static_cast<int>(k), moment_);
 }
 
-KeyState::Look KeyState::LookAt(std::size_t k)
+KeyState::Look KeyState::LookAt(std::size_t k) const
 {
     // The server's keys while it is listened to, else the key events'.
     const Device keyboard = listening_ ? Device::Server : Device::Events;
@@ -419,20 +419,39 @@ KeyState::Look KeyState::LookAt(std::size_t k)
     return {down, pressed};
 }
 
+// The one rule of a poll, which a poll applies and the skip asks: a poll
+// may be skipped only where making it would read what the last one read
+// and change nothing.
+KeyState::Poll KeyState::PollOf(std::size_t k, bool active) const
+{
+    // In the background every key reads nothing, and what the keys held or
+    // pressed is forgotten.
+    if (!active) {
+        const bool forgotten = eventsDown_.none() && ledger_.Size() == 0 && record_.Quiet() &&
+                               record_.Held(Device::Events).none();
+        return {0, spent_[k], false, !forgotten};
+    }
+    const Look look = LookAt(k);
+    // Pressed into a box, a key is the box's until let go; a press after
+    // its release is a new one, whether or not a poll saw the release.
+    const bool spent = spent_[k] && look.down && !look.pressed;
+    // The Windows reading: high bit while down, low bit for a press since.
+    const std::int16_t reads = spent ? 0 : look.down ? -32767 : look.pressed ? 1 : 0;
+    return {reads, spent, record_.PressedByAny(k), false};
+}
+
 bool KeyState::NextPollReadsAlike()
 {
     // Controllers beside the keymap or events only: their edges are not
     // among what the pacer knows of the keys ahead.
     if (padsOn_ && live_ != Live::RawEvents) return false;
-    // In the background every key reads nothing.
-    if (!Active())
-        return std::all_of(lastRead_.begin(), lastRead_.end(), [](auto r) { return r == 0; });
-    Advance();
+    const bool active = Active();
+    if (active) Advance();
     for (std::size_t k = 0; k < kKeys; ++k) {
-        // A press alone reads once; pressed keys still to be read read anew.
-        const Look look = LookAt(k);
-        if (lastRead_[k] == 1 || look.pressed) return false;
-        if ((lastRead_[k] != 0) != (look.down && !spent_[k])) return false;
+        const Poll poll = PollOf(k, active);
+        if (poll.reads != lastRead_[k] || poll.spent != spent_[k] || poll.takesPresses ||
+            poll.forgets)
+            return false;
     }
     return true;
 }
@@ -446,20 +465,13 @@ std::int16_t KeyState::Read(int vkCode)
 
 std::int16_t KeyState::ReadIndex(std::size_t k)
 {
-    if (!Active()) {
-        Forget();
-        return 0;
-    }
-    Advance();
-    const Look look = LookAt(k);
-    record_.Read(k);
-    if (spent_[k]) {
-        // Pressed into a box: it is the box's until let go.
-        if (!look.down) spent_[k] = false;
-        return 0;
-    }
-    // The Windows reading: high bit while down, low bit for a press since.
-    return static_cast<std::int16_t>(look.down ? -32767 : look.pressed ? 1 : 0);
+    const bool active = Active();
+    if (active) Advance();
+    const Poll poll = PollOf(k, active);
+    if (poll.forgets) Forget();
+    if (poll.takesPresses) record_.Read(k);
+    spent_[k] = poll.spent;
+    return poll.reads;
 }
 
 void KeyState::AfterPump()

@@ -158,11 +158,22 @@ protected:
 private:
     enum class Live { None, RawEvents, Keymap };
     bool Active();
-    // What a poll reads of key `k` now: held, and pressed since read.
+    // What the keys taken in say of key `k`: held, and pressed since read.
     struct Look {
         bool down, pressed;
     };
-    Look LookAt(std::size_t k);
+    Look LookAt(std::size_t k) const;
+    // What a poll of key `k` reads now, and what making it changes: the
+    // mark of a key pressed into a box as it leaves it, the presses it
+    // reads, everything forgotten in the background. Read applies it; the
+    // skip asks it, so that a poll skipped is one that would change nothing.
+    struct Poll {
+        std::int16_t reads;
+        bool spent;         // the box's mark after the poll
+        bool takesPresses;  // the record holds presses of the key, which the poll reads
+        bool forgets;       // in the background, with something to forget
+    };
+    Poll PollOf(std::size_t k, bool active) const;
     void Advance();
     std::int16_t ReadIndex(std::size_t k);
     void Forget();
