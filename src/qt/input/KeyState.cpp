@@ -341,8 +341,12 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
             // A poll whose moment has passed waits all the same while no
             // edge has come since: the polls up to the next edge or the
             // horizon read what it reads, and are all known in one wait.
+            // An edge is stamped when it is taken in, never at a moment read
+            // before: a stall since (the log of a restarting chain, on a
+            // loaded machine) would date it before it came.
             Gamepads* pads = padsOn_ ? pads_ : nullptr;
             for (;;) {
+                now = std::max(now, clock_.now());
                 DrainServer(now);
                 if (pads) pads->Drain(now, record_);
                 if (now >= horizon) return now;
@@ -368,7 +372,7 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
     }
     // Keys change only at the pump, or by a controller: the tick's polls
     // read alike up to the controller's next edge.
-    if (padsOn_) pads_->Drain(now, record_);
+    if (padsOn_) pads_->Drain(clock_.now(), record_);
     if (padsOn_ && pads_->WakeFd() >= 0 && clock_.sleepUntil == &SleepUntil) {
         if (now >= moment) return now;
         if (pads_->Wait(horizon)) {
@@ -487,8 +491,8 @@ void KeyState::AfterPump()
     if (listening_ && live_ == Live::Keymap) Ask(clock_.now() + kKeymapQueryInterval);
     pumped_ = clock_.now();
     moment_ = std::max(moment_, pumped_);
-    if (listening_ && live_ == Live::RawEvents) DrainServer(pumped_);
-    if (padsOn_) pads_->Drain(pumped_, record_);
+    if (listening_ && live_ == Live::RawEvents) DrainServer(clock_.now());
+    if (padsOn_) pads_->Drain(clock_.now(), record_);
     if (padsOn_ && source_ && screenEvery_.count() > 0) {
         if (pumped_ - screenAt_ >= screenEvery_) {
             source_->KeepScreenOn(false);

@@ -132,6 +132,8 @@ public:
     Clock::time_point Reach(Clock::time_point moment, Clock::time_point horizon,
                             Clock::time_point now);
     void SetMoment(Clock::time_point moment);
+    // The moment the poll under way reads (a probe's check of the pace).
+    Clock::time_point PollMoment() const { return moment_; }
 
     // The places of the eight ways, from the next poll on.
     void SetPlaces(const KeyPlaces& places);
