@@ -82,8 +82,12 @@ KeyState::KeyState(QObject* parent) : QObject(parent)
 
 void KeyState::UsePads(Gamepads* pads)
 {
-    if (pads_ && padsOn_) pads_->SetRoundReads(false);
-    padsOn_ = false;
+    if (padsOn_) {
+        // Off as at a pause: the screen saver is given back too.
+        pads_->SetRoundReads(false);
+        screenInhibit_.Hold(false);
+        padsOn_ = false;
+    }
     record_.Forget(Device::Pads);
     pads_ = pads;
     UpdatePads();
