@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "ScriptedClock.h"
 #include "core/Game.h"
 #include "qt/Form1Window.h"
+#include "qt/HeldKeys.h"
 #include "qt/QtWindowServices.h"
 #include "qt/input/KeyLayout.h"
 #include "qt/input/KeyRecord.h"
@@ -782,6 +784,67 @@ TEST(RoundWaits, TheServicesPumpEndsEachTickAndTheBarSetsItsLength)
         }
     }
     ws.ListenToKeys(false);
+}
+
+// --- a key held answers the window it went down in
+
+// A window that counts the Return presses it is given.
+class Counting : public QWidget {
+public:
+    int returns = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* key) override { returns += key->key() == Qt::Key_Return; }
+};
+
+// Return pressed on a window that closes at the press (the presentation
+// window, a box), then pressed on the window that comes: a release that
+// went nowhere holds no key for ever, and a key still held never presses
+// what comes behind, even by a repeat Qt left unflagged.
+TEST(HeldKeys, AKeyLetGoWhileItsWindowClosedIsPressedAgainAndOneHeldIsNot)
+{
+    GuardHeldKeys();
+    struct Case {
+        const char* name;
+        bool heldOn;  // the server has Return down when the window goes
+        int returns;  // the presses the window behind takes
+    };
+    const Case kCases[] = {
+        {"a tap whose release went to the closed window", false, 1},
+        {"Return held on through the window's close", true, 0},
+    };
+    bool down = false;
+    SetKeyDownQuery([&](quint32 code) { return std::optional<bool>(code == 36 && down); });
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QWidget first;
+        first.show();
+        first.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+        const auto send = [](QWidget& to, QEvent::Type type) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, 36, 0, 0);
+            QCoreApplication::sendEvent(to.windowHandle(), &key);
+        };
+        down = true;
+        send(first, QEvent::KeyPress);
+        down = c.heldOn;  // the release, if any, reaches no window of ours
+        first.hide();
+        Counting behind;
+        behind.setFocusPolicy(Qt::StrongFocus);
+        behind.show();
+        behind.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+        behind.setFocus();
+        down = true;
+        send(behind, QEvent::KeyPress);  // a new press, or an unflagged repeat
+        EXPECT_EQ(behind.returns, c.returns);
+        send(behind, QEvent::KeyRelease);
+        down = false;
+        send(behind, QEvent::KeyPress);
+        send(behind, QEvent::KeyRelease);
+        EXPECT_EQ(behind.returns, c.returns + 1) << "a press after the release";
+    }
+    SetKeyDownQuery({});
 }
 
 // --- the one record every device's keys enter
