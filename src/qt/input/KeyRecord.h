@@ -1,5 +1,6 @@
 // The keys as a round reads them: one record for every device, free of X
-// and of Qt so that it can be played on a scripted clock.
+// and of Qt so that it can be played on a scripted clock. doc/key-path.md
+// maps every piece of key state on the way here and who sets and clears it.
 //
 // A poll's moment, the one rule every path keeps: a poll reads the keys as
 // they were at its moment, the end of the slot before it in the pacer's

@@ -25,11 +25,14 @@
 // the round listens, and a controller's edge wakes the round's wait as a
 // raw key event does.
 //
-// When the round waits: the pacer (PollPacer.h) runs at once every poll
-// whose moment is known not to see a change, then waits in Reach: for the
-// next raw event or the end of the tick; for the next keymap query's
-// moment; or, with events only, for the end of the tick. Never longer than
-// the tick, never spinning, and never past an edge the record holds.
+// When the round waits: the pacer (PollPacer.h) knows how far ahead no
+// key changes; the polls up to there are made at once, or skipped by the
+// round where NextPollReadsAlike says they would read what the last one
+// read and change nothing (one rule, PollOf, for a poll and for the skip).
+// Then it waits in Reach: for the next raw event or the end of the tick;
+// for the next keymap query's moment; or, with events only, for the end of
+// the tick. Never longer than the tick, never spinning, and never past an
+// edge the record holds.
 #pragma once
 
 #include <QObject>
