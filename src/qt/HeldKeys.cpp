@@ -53,7 +53,8 @@ protected:
         // Releases now go to another program: nothing is held for us.
         if (type == QEvent::ApplicationDeactivate) keys_.clear();
         if (type == QEvent::Hide) LetGoWhatIsUp(watched);
-        if (type == QEvent::WindowActivate && watched->isWindowType()) LetGoWhatIsUp(nullptr);
+        if ((type == QEvent::WindowActivate || type == QEvent::FocusIn) && IsWindow(watched))
+            LetGoWhatIsUp(nullptr);
         // A key event reaches the window first: judged once, there.
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType())
             return false;
@@ -92,6 +93,10 @@ private:
             if (const std::optional<bool> down = Query()(it.key()); down && !*down)
                 held.down = false;
         }
+    }
+    static bool IsWindow(QObject* o)
+    {
+        return o->isWindowType() || (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow());
     }
     static bool Gone(const QPointer<QObject>& in, QObject* leaving)
     {

@@ -806,12 +806,14 @@ TEST(HeldKeys, AKeyLetGoWhileItsWindowClosedIsPressedAgainAndOneHeldIsNot)
     GuardHeldKeys();
     struct Case {
         const char* name;
-        bool heldOn;  // the server has Return down when the window goes
-        int returns;  // the presses the window behind takes
+        bool downAtClose;  // the server has Return down when the window goes
+        bool downAtFront;  // and when the next one comes to the front
+        int returns;       // the presses the window behind takes
     };
     const Case kCases[] = {
-        {"a tap whose release went to the closed window", false, 1},
-        {"Return held on through the window's close", true, 0},
+        {"a tap whose release went to the closed window", false, false, 1},
+        {"a release between the close and the next window", true, false, 1},
+        {"Return held on through the window's close", true, true, 0},
     };
     bool down = false;
     SetKeyDownQuery([&](quint32 code) { return std::optional<bool>(code == 36 && down); });
@@ -827,8 +829,9 @@ TEST(HeldKeys, AKeyLetGoWhileItsWindowClosedIsPressedAgainAndOneHeldIsNot)
         };
         down = true;
         send(first, QEvent::KeyPress);
-        down = c.heldOn;  // the release, if any, reaches no window of ours
+        down = c.downAtClose;  // the release, if any, reaches no window of ours
         first.hide();
+        down = c.downAtFront;
         Counting behind;
         behind.setFocusPolicy(Qt::StrongFocus);
         behind.show();
