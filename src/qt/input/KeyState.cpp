@@ -234,6 +234,14 @@ void KeyState::Forget()
     ForgetPresses();
 }
 
+// Whether Forget would change nothing (its moment aside, which the next
+// poll's placing sets anew).
+bool KeyState::Forgotten() const
+{
+    return eventsDown_.none() && ledger_.Size() == 0 && record_.Quiet() &&
+           record_.Held(Device::Events).none();
+}
+
 void KeyState::Box(bool up)
 {
     // The round stands still under the box, and reads the keys afresh once
@@ -434,11 +442,7 @@ KeyState::Poll KeyState::PollOf(std::size_t k, bool active) const
 {
     // In the background every key reads nothing, and what the keys held or
     // pressed is forgotten.
-    if (!active) {
-        const bool forgotten = eventsDown_.none() && ledger_.Size() == 0 && record_.Quiet() &&
-                               record_.Held(Device::Events).none();
-        return {0, spent_[k], false, !forgotten};
-    }
+    if (!active) return {0, spent_[k], false, !Forgotten()};
     const Look look = LookAt(k);
     // Pressed into a box, a key is the box's until let go; a press after
     // its release is a new one, whether or not a poll saw the release.

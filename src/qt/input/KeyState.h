@@ -182,6 +182,7 @@ private:
     void Advance();
     std::int16_t ReadIndex(std::size_t k);
     void Forget();
+    bool Forgotten() const;
     void ForgetPresses();
     // What may have changed when listening is looked at again: the round's
     // own state (a start, a pause, a box) or the focus.
