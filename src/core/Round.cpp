@@ -3,9 +3,11 @@
 // HOW THE ROUND LOOP IS RE-ENTERED (read this before changing anything that
 // runs during a round)
 //
-// There is one thread and no timer: a round runs inside Command1_Click, the
+// The game runs on one thread: a round runs inside Command1_Click, the
 // handler of the "Jouer" button, and the window only handles its events
-// when the game pumps them (ws.DoEvents) or shows a modal box.
+// when the game pumps them (ws.DoEvents) or shows a modal box. The Qt
+// layer's controllers' thread only queues their edges for the polls, and
+// its one timer (a controller pulled out) fires only in a pump.
 //
 // 1. Where events are pumped.
 //    - Command1_Click, new round: once (two players) or twice (one player)
@@ -29,12 +31,15 @@
 //    what is left is:
 //    - the close request of the main window (Form_QueryUnload), which shows
 //      the leaving dialog from inside the pump;
-//    - the key filter of the Qt layer, which only latches presses for the
+//    - the key filters of the Qt layer, which only note keys for the
 //      next ReadKeys (Escape among them: it sets PauseAsked there, and the
-//      loop returns at the pause step of that tick);
+//      loop returns at the pause step of that tick) and whether the game
+//      is in front, and keep a held key to the window it went down in;
+//    - the Qt layer's timer that tells which controller was pulled out,
+//      which waits until the round stands still;
 //    - the rules window's own events, when it was left open.
-//    Nothing that runs there changes the record, so a tick resumes exactly
-//    where it stopped.
+//    Nothing that runs there changes the game's state (GameState), so a
+//    tick resumes exactly where it stopped.
 //
 // 3. How leaving works from inside a round. The leaving dialog answered
 //    "Non" returns into the pump and the next tick follows. "Oui" calls

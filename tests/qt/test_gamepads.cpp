@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -25,6 +26,10 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "ScriptedClock.h"
 #include "qt/Form1Window.h"
@@ -332,7 +337,8 @@ protected:
                    .pulled =
                        [this](int worm, const std::string& name) {
                            Tell("pulled:" + std::to_string(worm) + ":" + name);
-                       }}};
+                       },
+                   .opening = {}}};
     // The record the round's polls read, the controllers' part of it.
     KeyRecord<Gamepads::Clock> record;
     static std::size_t Index(int vkCode) { return static_cast<std::size_t>(GameKeyIndex(vkCode)); }
@@ -593,7 +599,7 @@ TEST(GamepadsUnwatched, LookedForOnceASecondAndSaidOnce)
         SCOPED_TRACE(c.devices);
         testing::internal::CaptureStderr();
         {
-            Gamepads pads{{.press = [](int) {}, .pulled = {}}, c.devices};
+            Gamepads pads{{.press = [](int) {}, .pulled = {}, .opening = {}}, c.devices};
             pads.Start(true);
             pads.Sync();
             // A wake Sync left behind is spent: from here only the thread's
@@ -614,6 +620,69 @@ TEST(GamepadsUnwatched, LookedForOnceASecondAndSaidOnce)
             EXPECT_EQ(said.find("zigzard2:"), std::string::npos) << said;
         }
     }
+}
+
+// A round starts (a one-player game's controllers given to the blue worm)
+// while the controllers' thread is still opening SDL, which may take
+// seconds: it does not wait for it.
+TEST(GamepadsStarting, ARoundStartsWhileTheThreadIsStillOpeningSdl)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool opening = false, released = false, left = false;
+    Gamepads pads{{.press = [](int) {},
+                   .pulled = {},
+                   .opening =
+                       [&] {
+                           std::unique_lock guard(lock);
+                           opening = true;
+                           changed.notify_all();
+                           // Released by the test; a game that waits for the
+                           // thread still ends the test, failing.
+                           changed.wait_for(guard, 20s, [&] { return released; });
+                           left = true;
+                       }}};
+    pads.Start(true);
+    {
+        std::unique_lock guard(lock);
+        ASSERT_TRUE(changed.wait_for(guard, 20s, [&] { return opening; }));
+    }
+    pads.SetOnePlayer(true);
+    {
+        std::lock_guard guard(lock);
+        EXPECT_FALSE(left) << "the round's start waited for SDL to open";
+        released = true;
+    }
+    changed.notify_all();
+    EXPECT_TRUE(pads.Sync(20s)) << "the thread did not come up once SDL was open";
+}
+
+// The controllers need two eventfds; with room for one file only, the
+// first opens and the second cannot: the keyboard alone steers, and the
+// first is given back.
+TEST(GamepadsStarting, NoEventfdIsLeftOpenWhenTheSecondCannotBeMade)
+{
+    testing::internal::CaptureStderr();
+    const int room = dup(0);  // the lowest free file
+    ASSERT_GE(room, 0);
+    close(room);
+    rlimit was{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &was), 0);
+    rlimit one = was;
+    one.rlim_cur = static_cast<rlim_t>(room) + 1;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
+    bool started = true;
+    {
+        Gamepads pads{{.press = [](int) {}, .pulled = {}, .opening = {}}};
+        pads.Start(true);
+        started = pads.Started();
+    }
+    const bool open = fcntl(room, F_GETFD) != -1;
+    setrlimit(RLIMIT_NOFILE, &was);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(started);
+    EXPECT_NE(said.find("no eventfd"), std::string::npos) << said;
+    EXPECT_FALSE(open) << "the first eventfd was left open";
 }
 
 const ScriptedClock::time_point kT0 = ScriptedClock::time_point{} + 10s;
@@ -666,7 +735,7 @@ protected:
     static constexpr long kPolls = 100;
     QWidget window;
     KeyState keys;
-    Gamepads pads{{.press = [](int) {}, .pulled = {}}};
+    Gamepads pads{{.press = [](int) {}, .pulled = {}, .opening = {}}};
     BasicPollPacer<ScriptedClock> pacer;
 };
 
@@ -779,6 +848,14 @@ TEST_F(PadRound, TheDesktopsScreenSaverIsHeldWhileControllersPlay)
     keys.Listen(false);  // paused before the service answered
     EXPECT_EQ(until("Inhibit(Zigzard 2) UnInhibit(42) "), "Inhibit(Zigzard 2) UnInhibit(42) ")
         << "held on through a pause";
+    // Controllers switched off in a round (another set given) give it back.
+    saver.said.clear();
+    keys.Listen(true);
+    EXPECT_EQ(until("Inhibit(Zigzard 2) "), "Inhibit(Zigzard 2) ");
+    keys.UsePads(nullptr);
+    EXPECT_EQ(until("Inhibit(Zigzard 2) UnInhibit(42) "), "Inhibit(Zigzard 2) UnInhibit(42) ")
+        << "held on by controllers no longer read";
+    keys.Listen(false);
     keys.ScreenSaver().UseBus({});
     QDBusConnection::disconnectFromBus("zz-game");
     QDBusConnection::disconnectFromBus("zz-screen-saver");
@@ -792,7 +869,7 @@ TEST(UsualKeysInRound, TheUsualKeysAndNoControllerInTheRound)
 {
     Form1Window form;
     QtWindowServices& ws = form.services();
-    Gamepads pads{{.press = [](int) {}, .pulled = {}}};
+    Gamepads pads{{.press = [](int) {}, .pulled = {}, .opening = {}}};
     pads.Start(true);
     pads.Sync();
     ws.Keys().UsePads(&pads);

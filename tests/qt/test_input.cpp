@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +26,7 @@
 #include "ScriptedClock.h"
 #include "core/Game.h"
 #include "qt/Form1Window.h"
+#include "qt/HeldKeys.h"
 #include "qt/QtWindowServices.h"
 #include "qt/input/KeyLayout.h"
 #include "qt/input/KeyRecord.h"
@@ -65,6 +68,7 @@ public:
     }
 
     std::chrono::nanoseconds lateWake{0};
+    bool qtEvents = false;  // Qt's key events of the script come at each pump
     int waits = 0;
     int listens = 0;                  // times listening started
     std::vector<Edge> sentWhileDeaf;  // edges the game asked not to hear
@@ -85,7 +89,28 @@ public:
             if (!listening_)
                 sentWhileDeaf.push_back(e);
             else if (kind_ == Kind::RawEvents)
-                keys.Arrive({now, DefaultPlace(e.vk), e.down});
+                keys.Arrive({now, Code(e.vk), e.down});
+        }
+    }
+    // More of the script, after the edges taken in so far.
+    void Add(const std::vector<Edge>& edges)
+    {
+        for (const Edge& e : edges)
+            script_.insert(
+                std::upper_bound(script_.begin(), script_.end(), e,
+                                 [](const Edge& a, const Edge& b) { return a.at < b.at; }),
+                e);
+    }
+    // The pump: Qt's key events of what the script did since the last one,
+    // to the game's window while it is active (else to another program).
+    void Pump(QWidget* window)
+    {
+        for (; qtNext_ < script_.size() && script_[qtNext_].at <= TestClock::now(); ++qtNext_) {
+            const Edge& e = script_[qtNext_];
+            if (!qtEvents || !window->isActiveWindow()) continue;
+            QKeyEvent key(e.down ? QEvent::KeyPress : QEvent::KeyRelease, QtKey(e.vk),
+                          Qt::NoModifier, static_cast<quint32>(Code(e.vk)), 0, 0);
+            QCoreApplication::sendEvent(window->windowHandle(), &key);
         }
     }
     bool Wait(TimePoint until, int) override
@@ -103,7 +128,13 @@ public:
         return true;
     }
     bool TakeMapChange() override { return false; }
-    void SetPlaces(const KeyPlaces&) override {}
+    // The player's chosen places, Escape where it is.
+    void SetPlaces(const KeyPlaces& places) override
+    {
+        for (std::size_t k = 0; k < kKeys; ++k)
+            if (const int place = places.OfGameKey(kGameKeys[k]); place != 0) codes_[k] = {place};
+        ++generation_;
+    }
     const std::vector<std::vector<int>>& Codes() const override { return codes_; }
     int IndexOfKeycode(int keycode) const override
     {
@@ -111,17 +142,35 @@ public:
             if (codes_[i][0] == keycode) return static_cast<int>(i);
         return -1;
     }
-    int Generation() const override { return 1; }
+    int Generation() const override { return generation_; }
     std::string Describe() const override { return "script"; }
     void Flush() override {}
 
 private:
     bool NextRaw() const { return kind_ == Kind::RawEvents && next_ < script_.size(); }
+    int Code(int vk) const { return codes_[static_cast<std::size_t>(GameKeyIndex(vk))][0]; }
+    static int QtKey(int vk)
+    {
+        switch (vk) {
+            case vk::Left:
+                return Qt::Key_Left;
+            case vk::Up:
+                return Qt::Key_Up;
+            case vk::Right:
+                return Qt::Key_Right;
+            case vk::Down:
+                return Qt::Key_Down;
+            case vk::Escape:
+                return Qt::Key_Escape;
+            default:
+                return Qt::Key_A + (vk - 'A');
+        }
+    }
     std::bitset<Entrance::kCodes> HeldAt(TimePoint t)
     {
         std::bitset<Entrance::kCodes> held;
         for (const Edge& e : script_)
-            if (e.at <= t) held[static_cast<std::size_t>(DefaultPlace(e.vk))] = e.down;
+            if (e.at <= t) held[static_cast<std::size_t>(Code(e.vk))] = e.down;
         while (next_ < script_.size() && script_[next_].at <= t) ++next_;
         return held;
     }
@@ -129,8 +178,10 @@ private:
     Kind kind_;
     std::vector<Edge> script_;
     std::size_t next_ = 0;
+    std::size_t qtNext_ = 0;  // the next edge whose Qt event is to come
     bool listening_ = false;
     std::vector<std::vector<int>> codes_;
+    int generation_ = 1;
 };
 
 using Kind = KeySource::Kind;
@@ -162,9 +213,12 @@ struct Round {
     BasicPollPacer<TestClock> pacer;
     long tickPolls;
     int vk;
-    std::vector<std::vector<bool>> seen;  // per tick, what each poll read
-    std::vector<bool> escaped;            // per tick, whether a poll read Escape
-    std::vector<TimePoint> pumps;         // when each tick's pump came
+    std::vector<std::vector<bool>> seen;                 // per tick, what each poll read
+    std::vector<bool> escaped;                           // per tick, whether a poll read Escape
+    std::vector<TimePoint> pumps;                        // when each tick's pump came
+    bool skipping = false;                               // skip the polls known to read alike
+    std::vector<std::array<std::int16_t, kKeys>> reads;  // every poll's, skipped ones too
+    long made = 0;                                       // polls actually read
 
     Round(long polls, std::vector<Edge> script, Kind kind = Kind::RawEvents, int key = vk::Left)
         : tickPolls(polls), vk(key)
@@ -184,19 +238,33 @@ struct Round {
         seen.emplace_back();
         escaped.push_back(false);
         if (!pacer.Begun()) pacer.BeginTick(keys);
-        for (long p = 0; p < (polls < 0 ? tickPolls : polls); ++p) {
+        const long tick = polls < 0 ? tickPolls : polls;
+        for (long p = 0; p < tick; ++p) {
             bool hit = false;
-            for (int k : kGameKeys) {
-                const bool read = keys.Read(k) != 0;
-                if (k == vk) hit = read;
-                if (k == vk::Escape && read) escaped.back() = true;
+            std::array<std::int16_t, kKeys> r{};
+            for (std::size_t k = 0; k < kKeys; ++k) {
+                r[k] = keys.Read(kGameKeys[k]);
+                if (kGameKeys[k] == vk) hit = r[k] != 0;
+                if (kGameKeys[k] == vk::Escape && r[k] != 0) escaped.back() = true;
             }
             seen.back().push_back(hit);
+            reads.push_back(r);
+            ++made;
             pacer.EndPoll(keys);
+            if (!skipping || !keys.NextPollReadsAlike()) continue;
+            // As the round skips: an even number of the polls known alike,
+            // each of which, were it made, would read as the last one.
+            long n = std::min(pacer.PollsKnown(), tick - p - 1);
+            n -= n % 2;
+            pacer.Skip(n, keys);
+            seen.back().insert(seen.back().end(), static_cast<std::size_t>(n), hit);
+            reads.insert(reads.end(), static_cast<std::size_t>(n), r);
+            p += n;
         }
         if (!pump) return;
         pumps.push_back(TestClock::now());
         pacer.EndTick();
+        server->Pump(window.Window());
         keys.AfterPump();
     }
     // Polls 1.. of tick `t` that saw the key, as "first-last" runs.
@@ -545,6 +613,56 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
     }
 }
 
+// The leaving question answered with Escape, still held as the round goes
+// on; Escape let go, then tapped again in the same tick, a few polls
+// later: a new press after a release is a new press, wherever the first
+// one went, whether the polls between are made or skipped (the round skips
+// an even number at a time: the release and the tap at either parity).
+TEST(RoundWaits, ATapAfterABoxCountsWhetherThePollsBetweenAreMadeOrSkipped)
+{
+    const TimePoint answered = kStart + 1000 * kPollSlot + 2s;
+    for (const bool skipping : {false, true}) {
+        for (const long release : {500, 501}) {
+            for (const long between : {0, 1, 2, 3, 4}) {
+                SCOPED_TRACE(std::string(skipping ? "skipping" : "every poll") +
+                             ", let go after poll " + std::to_string(release) + ", " +
+                             std::to_string(between) + " polls between the release and the tap");
+                const TimePoint letGo = answered + (release - 1) * kPollSlot + 3us;
+                const TimePoint tap = letGo + between * kPollSlot + 2us;
+                Round round(1000,
+                            {Press(answered - 1ms, vk::Escape), Release(letGo, vk::Escape),
+                             Press(tap, vk::Escape), Release(tap + 40ms, vk::Escape)},
+                            Kind::RawEvents, vk::Escape);
+                ASSERT_TRUE(round.window.Active());
+                round.skipping = skipping;
+                round.Tick();
+                round.keys.Box(true);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(round.window.Window()->windowHandle(), &press);
+                TestClock::t = answered;
+                round.keys.Box(false);
+                round.Tick();
+                EXPECT_EQ(round.Seen(1), std::to_string(release + 1 + between) + "-1000");
+            }
+        }
+    }
+    // The keymap tells the tap at the first query after it, once a query
+    // saw the release.
+    Round round(1000,
+                {Press(answered - 1ms, vk::Escape), Release(answered + 5003us, vk::Escape),
+                 Press(answered + 7003us, vk::Escape)},
+                Kind::KeymapQueries, vk::Escape);
+    round.skipping = true;
+    round.Tick();
+    round.keys.Box(true);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(round.window.Window()->windowHandle(), &press);
+    TestClock::t = answered;
+    round.keys.Box(false);
+    round.Tick();
+    EXPECT_EQ(round.Seen(1), "801-1000") << "keymap queries, skipping";
+}
+
 // Shows a main window, waits until it is active, then handles what the
 // window before left behind: the round must not lose its focus (and the
 // keys with it) to a late event of an earlier window.
@@ -711,6 +829,70 @@ TEST(RoundWaits, TheServicesPumpEndsEachTickAndTheBarSetsItsLength)
     ws.ListenToKeys(false);
 }
 
+// --- a key held answers the window it went down in
+
+// A window that counts the Return presses it is given.
+class Counting : public QWidget {
+public:
+    int returns = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* key) override { returns += key->key() == Qt::Key_Return; }
+};
+
+// Return pressed on a window that closes at the press (the presentation
+// window, a box), then pressed on the window that comes: a release that
+// went nowhere holds no key for ever, and a key still held never presses
+// what comes behind, even by a repeat Qt left unflagged.
+TEST(HeldKeys, AKeyLetGoWhileItsWindowClosedIsPressedAgainAndOneHeldIsNot)
+{
+    GuardHeldKeys();
+    struct Case {
+        const char* name;
+        bool downAtClose;  // the server has Return down when the window goes
+        bool downAtFront;  // and when the next one comes to the front
+        int returns;       // the presses the window behind takes
+    };
+    const Case kCases[] = {
+        {"a tap whose release went to the closed window", false, false, 1},
+        {"a release between the close and the next window", true, false, 1},
+        {"Return held on through the window's close", true, true, 0},
+    };
+    bool down = false;
+    SetKeyDownQuery([&](quint32 code) { return std::optional<bool>(code == 36 && down); });
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QWidget first;
+        first.show();
+        first.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+        const auto send = [](QWidget& to, QEvent::Type type) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, 36, 0, 0);
+            QCoreApplication::sendEvent(to.windowHandle(), &key);
+        };
+        down = true;
+        send(first, QEvent::KeyPress);
+        down = c.downAtClose;  // the release, if any, reaches no window of ours
+        first.hide();
+        down = c.downAtFront;
+        Counting behind;
+        behind.setFocusPolicy(Qt::StrongFocus);
+        behind.show();
+        behind.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+        behind.setFocus();
+        down = true;
+        send(behind, QEvent::KeyPress);  // a new press, or an unflagged repeat
+        EXPECT_EQ(behind.returns, c.returns);
+        send(behind, QEvent::KeyRelease);
+        down = false;
+        send(behind, QEvent::KeyPress);
+        send(behind, QEvent::KeyRelease);
+        EXPECT_EQ(behind.returns, c.returns + 1) << "a press after the release";
+    }
+    SetKeyDownQuery({});
+}
+
 // --- the one record every device's keys enter
 
 // The record and the key codes' entrance, step by step: each step gives
@@ -814,45 +996,84 @@ TEST(KeyRecord, EveryDeviceIsReadAtThePollsMomentAndAPressCountsOnce)
 // key state and pacer on a scripted server, each random script played
 // twice, once reading every poll and once skipping as the round does
 // (after each poll, the polls known to read alike), with work and stalls
-// between the ticks and late wake-ups. Every poll must read alike in both.
+// between the ticks, late wake-ups, Qt's key events at the pumps, keys at
+// places the player chose, and a round's interruptions: a box answered by
+// a key held on after it (let go and tapped again soon after), a pause, the
+// game in the background for a tick. Every poll must read alike in both.
 TEST(RoundWaits, ASkippedPollReadsWhatEveryPollWouldHaveRead)
 {
     using Reading = std::array<std::int16_t, kKeys>;
+    using std::chrono::microseconds;
     constexpr long kPolls = 1000;  // slots of 38.421 us: moments off the microsecond
     constexpr int kTicks = 100;
     constexpr auto kSlot = PollSlot(kPolls);
     constexpr auto kTick = TickLength(kPolls);
+    enum class Between { Nothing, Box, Pause, Background };
+    struct Interlude {
+        Between what = Between::Nothing;
+        int vk = vk::Escape;               // the key that answers the box
+        microseconds away{};               // how long the box, the pause or the tick
+        microseconds letGo{};              // after the box, when the key is let go
+        std::chrono::nanoseconds again{};  // and then pressed again
+    };
     struct Run {
         std::vector<Reading> polls;
-        long made = 0;  // polls actually read
+        long made = 0;
     };
     const auto play = [](Kind kind, const std::vector<Edge>& script,
-                         const std::vector<std::chrono::microseconds>& work,
+                         const std::vector<microseconds>& work,
+                         const std::vector<Interlude>& between, const KeyPlaces& places,
                          std::chrono::nanoseconds late, bool skip) {
         Round round(kPolls, script, kind);
+        round.keys.SetPlaces(places);
         round.server->lateWake = late;
-        Run run;
+        round.server->qtEvents = true;
+        round.skipping = skip;
+        QWidget* window = round.window.Window();
         for (int t = 0; t < kTicks; ++t) {
             TestClock::t += work[static_cast<std::size_t>(t)];
-            round.pacer.BeginTick(round.keys);
-            for (long p = 0; p < kPolls; ++p) {
-                Reading r{};
-                for (std::size_t k = 0; k < kKeys; ++k) r[k] = round.keys.Read(kGameKeys[k]);
-                run.polls.push_back(r);
-                ++run.made;
-                round.pacer.EndPoll(round.keys);
-                if (!skip || !round.keys.NextPollReadsAlike()) continue;
-                long n = std::min(round.pacer.PollsKnown(), kPolls - p - 1);
-                n -= n % 2;
-                round.pacer.Skip(n, round.keys);
-                // A skipped poll, were it made, would read as the last one.
-                run.polls.insert(run.polls.end(), static_cast<std::size_t>(n), r);
-                p += n;
+            const Interlude& i = between[static_cast<std::size_t>(t)];
+            switch (i.what) {
+                case Between::Nothing:
+                    round.Tick();
+                    break;
+                case Between::Box: {
+                    round.Tick();
+                    // The box takes the key's press; the round reads again
+                    // with it held.
+                    round.keys.Box(true);
+                    const TimePoint at = TestClock::now();
+                    round.server->Add({Press(at + 1us, i.vk)});
+                    TestClock::t = at + 1us;
+                    round.server->Pump(window);
+                    TestClock::t = at + i.away;
+                    round.keys.Box(false);
+                    const TimePoint answered = TestClock::now();
+                    round.server->Add({Release(answered + i.letGo, i.vk),
+                                       Press(answered + i.letGo + i.again, i.vk),
+                                       Release(answered + i.letGo + i.again + 30ms, i.vk)});
+                    break;
+                }
+                case Between::Pause:
+                    round.Tick(0ns, -1, false);  // the tick that saw Escape, unpumped
+                    round.keys.Listen(false);
+                    TestClock::t += i.away;
+                    round.server->Pump(window);
+                    round.keys.Listen(true);
+                    break;
+                case Between::Background: {
+                    // Another program takes the focus for a tick; its keys
+                    // are not the game's. Back at the pump.
+                    QEvent away(QEvent::ApplicationDeactivate);
+                    QCoreApplication::sendEvent(qApp, &away);
+                    round.server->qtEvents = false;
+                    round.Tick(i.away);
+                    round.server->qtEvents = true;
+                    break;
+                }
             }
-            round.pacer.EndTick();
-            round.keys.AfterPump();
         }
-        return run;
+        return Run{round.reads, round.made};
     };
     long made = 0, total = 0;
     for (const Kind kind : {Kind::RawEvents, Kind::KeymapQueries}) {
@@ -865,37 +1086,61 @@ TEST(RoundWaits, ASkippedPollReadsWhatEveryPollWouldHaveRead)
             // tapped for less than a slot, mashed, at a poll's very moment.
             std::vector<Edge> script;
             std::array<bool, kKeys> down{};
-            const long span = (kTicks + 4) * kTick / 1us;  // in microseconds
-            for (int e = 0; e < 300; ++e) {
+            // Twice the ticks' span: the boxes and pauses take time too.
+            const long span = (2 * kTicks + 4) * kTick / 1us;  // in microseconds
+            for (int e = 0; e < 400; ++e) {
                 const auto k = static_cast<std::size_t>(pick(kKeys));
-                TimePoint at = kStart + std::chrono::microseconds(pick(span));
-                if (pick(4) == 0) at = kStart + pick(kTicks * kPolls) * kSlot;  // on a moment
+                TimePoint at = kStart + microseconds(pick(span));
+                if (pick(4) == 0) at = kStart + pick(2 * kTicks * kPolls) * kSlot;  // on a moment
                 script.push_back({at, kGameKeys[k], !down[k]});
                 down[k] = !down[k];
                 if (pick(3) == 0) {  // a tap
-                    script.push_back(
-                        {at + std::chrono::microseconds(1 + pick(9)), kGameKeys[k], !down[k]});
+                    script.push_back({at + microseconds(1 + pick(9)), kGameKeys[k], !down[k]});
                     down[k] = !down[k];
                 }
             }
-            std::vector<std::chrono::microseconds> work;
-            for (int t = 0; t < kTicks; ++t)
+            std::vector<microseconds> work;
+            std::vector<Interlude> between;
+            for (int t = 0; t < kTicks; ++t) {
                 // Now and then a stall of over two ticks, which restarts the chain.
                 work.emplace_back(pick(20) == 0 ? 5 * kTick / 2 / 1us + pick(10000) : pick(3000));
-            const auto late = std::chrono::microseconds(pick(80));
+                Interlude i;
+                if (pick(8) == 0) {
+                    i.what = static_cast<Between>(1 + pick(3));
+                    i.vk = kGameKeys[static_cast<std::size_t>(pick(kKeys))];
+                    i.away = microseconds(20000 + pick(200000));
+                    i.letGo = microseconds(pick(15000));
+                    // A few slots, at a poll's moment or between two.
+                    i.again = pick(2) == 0 ? (1 + pick(8)) * kSlot
+                                           : std::chrono::nanoseconds(microseconds(1 + pick(90)));
+                }
+                between.push_back(i);
+            }
+            // The player moved some of the eight keys.
+            KeyPlaces places = KeyPlaces::Defaults();
+            for (int n = pick(4); n > 0; --n)
+                places.Bind(kPlayers[static_cast<std::size_t>(pick(2))],
+                            kWays[static_cast<std::size_t>(pick(4))],
+                            static_cast<int>(10 + pick(50)));
+            const auto late = microseconds(pick(80));
             const std::string what =
                 std::string(kind == Kind::RawEvents ? "raw events" : "keymap queries") + ", seed " +
                 std::to_string(seed);
-            const Run every = play(kind, script, work, late, false);
-            const Run skipping = play(kind, script, work, late, true);
+            const Run every = play(kind, script, work, between, places, late, false);
+            const Run skipping = play(kind, script, work, between, places, late, true);
             ASSERT_EQ(every.polls.size(), skipping.polls.size()) << what;
             for (std::size_t p = 0; p < every.polls.size(); ++p) {
                 if (every.polls[p] == skipping.polls[p]) continue;
                 std::ostringstream keys;
                 for (std::size_t k = 0; k < kKeys; ++k)
                     keys << ' ' << every.polls[p][k] << '/' << skipping.polls[p][k];
+                std::ostringstream interludes;
+                for (std::size_t t = 0; t < between.size(); ++t)
+                    if (between[t].what != Between::Nothing)
+                        interludes << " tick " << t + 1 << ":" << static_cast<int>(between[t].what);
                 FAIL() << what << ": tick " << p / kPolls + 1 << ", poll " << p % kPolls + 1
-                       << " read (every poll / skipping):" << keys.str();
+                       << " read (every poll / skipping):" << keys.str()
+                       << "; between ticks (1 box, 2 pause, 3 background):" << interludes.str();
             }
             made += skipping.made;
             total += every.made;

@@ -117,6 +117,12 @@ TEST(KeyLayout, EscapeIsWhatTypesItSaveAPlaceInUse)
     // A layout with no Escape at all: its usual place.
     EXPECT_EQ(CodesOf(ResolveGameKeys(KeyboardLayout{}, 0, kGameKeys, places), vk::Escape),
               std::vector<int>{9});
+    // A place no keyboard has (a setting written by hand) is none: the X
+    // keyboard indexes its codes by them.
+    places.Set(Player::Blue, Way::Left, 300);
+    places.Set(Player::Green, Way::Up, -4);
+    for (const auto& codes : ResolveGameKeys(layout, 0, kGameKeys, places))
+        for (int code : codes) EXPECT_TRUE(code > 0 && code < KeyboardLayout::kKeyCodes) << code;
 }
 
 TEST(KeyLayout, APlaceIsNamedByTheLetterTheLayoutTypesThereInLatin)

@@ -21,9 +21,13 @@
 //   padwatch      as watch, but the lines are read by a thread of their own
 //                 while the polls run (and wait, as a round does), as a
 //                 controller's thread works: each "pad ..." line is done
-//                 10 ms into the next tick (ticks of the speed bar's polls,
-//                 counted from the first poll) and answered "padded @<the
-//                 poll whose moment it was done at>"
+//                 10 ms into the next tick by the clock (ticks of the speed
+//                 bar's polls from the first poll) and answered "padded
+//                 @<A> by <B>": A is the first poll whose moment came at or
+//                 after the press was begun, B the first whose moment came
+//                 after the controllers' thread had taken it in. Polls are
+//                 counted as made: their moments are the game's own (a
+//                 stall restarts its chain later than the clock's count).
 //   grab FILE     saves the window as drawn on screen; answers "grabbed"
 //   quit
 //
@@ -99,6 +103,7 @@ struct Seen {
     std::array<long, zz::kGameKeys.size()> hits{};
     std::array<long, zz::kGameKeys.size()> first{};
     long polls = 0;
+    std::chrono::steady_clock::time_point moment{};  // the last poll's
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration gap{};  // the longest time between two polls
 
@@ -115,6 +120,7 @@ struct Seen {
                         std::to_string(polls);
             }
         }
+        moment = ws.Keys().PollMoment();
         ws.EndPoll();
         const auto now = std::chrono::steady_clock::now();
         gap = std::max(gap, now - last);
@@ -244,30 +250,68 @@ int main(int argc, char** argv)
                 << seen.Report();
             Say(out.str());
         } else if (cmd == "padwatch") {
+            using Clock = std::chrono::steady_clock;
             Say("watching");
             Seen seen;
             const long tickPolls = ws.Value(zz::Ctl::HScroll1);
-            const auto slot = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                zz::PollSlot(tickPolls));
-            const auto t0 = std::chrono::steady_clock::now();
+            const auto slot = std::chrono::duration_cast<Clock::duration>(zz::PollSlot(tickPolls));
+            const auto t0 = Clock::now();
             std::atomic<bool> stop{false};
+            // The press under way: its moments by the clock, and the polls
+            // the main thread finds for them (0: none yet).
+            struct Press {
+                Clock::time_point begun = Clock::time_point::max();
+                Clock::time_point taken = Clock::time_point::max();
+                long begunPoll = 0, takenPoll = 0;
+            };
+            std::mutex pressLock;
+            Press press;
+            std::atomic<bool> pressing{false};
             std::thread reader([&] {
                 std::string padLine;
                 while (std::getline(std::cin, padLine) && padLine != "stop") {
-                    const auto now = std::chrono::steady_clock::now();
-                    const long tick = (now - t0) / (slot * tickPolls) + 1;
+                    const long tick = (Clock::now() - t0) / (slot * tickPolls) + 1;
                     std::this_thread::sleep_until(t0 + tick * tickPolls * slot +
                                                   std::chrono::milliseconds(10));
-                    const long at = (std::chrono::steady_clock::now() - t0) / slot + 1;
                     std::istringstream padIn(padLine);
                     std::string word;
                     padIn >> word;
-                    Say(Pad(padIn, ws, at));
+                    {
+                        std::lock_guard guard(pressLock);
+                        press = Press{};
+                        press.begun = Clock::now();
+                    }
+                    pressing = true;
+                    const std::string said = Pad(padIn, ws, 0);
+                    {
+                        std::lock_guard guard(pressLock);
+                        press.taken = Clock::now();
+                    }
+                    Press found;
+                    while (said == "padded" && !stop) {
+                        {
+                            std::lock_guard guard(pressLock);
+                            found = press;
+                        }
+                        if (found.takenPoll != 0) break;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    pressing = false;
+                    Say(said != "padded" ? said
+                                         : "padded @" + std::to_string(found.begunPoll) + " by " +
+                                               std::to_string(found.takenPoll));
                 }
                 stop = true;
             });
             while (!stop) {
                 const std::string news = seen.Poll(ws);
+                if (pressing) {
+                    std::lock_guard guard(pressLock);
+                    if (press.begunPoll == 0 && seen.moment >= press.begun)
+                        press.begunPoll = seen.polls;
+                    if (press.takenPoll == 0 && seen.moment >= press.taken)
+                        press.takenPoll = seen.polls;
+                }
                 if (!news.empty()) Say("seen " + news);
             }
             reader.join();

@@ -21,20 +21,22 @@ grep -q 'steers the blue worm' "$(zz_game_log)" ||
 send pump
 answer >/dev/null
 
-# The poll a "pad" command was done at and the poll that first saw <key>,
-# "AT SEEN", in whichever order the probe says them.
+# The polls a "pad" command was done at ("padded @AT by BY": the first poll
+# whose moment came after the press was begun, and after the controllers'
+# thread had it) and the poll that first saw <key>, "AT BY SEEN", in
+# whichever order the probe says them.
 press_seen() {
     local out='' at='' seen=''
     while [ -z "$at" ] || [ -z "$seen" ]; do
         out=
         read -r -t 30 -u "${PROBE[0]}" out || true
         case $out in
-            "padded @"*) at=${out#padded @} ;;
+            "padded @"*" by "*) at=${out#padded @} ;;
             "seen $1@"*) seen=${out#seen "$1"@} ;;
             *) zz_fail "$2: ${out:-nothing in 30 s} (pressed at ${at:-?}, seen at ${seen:-?})" ;;
         esac
     done
-    echo "$at $seen"
+    echo "${at% by *} ${at#* by } $seen"
 }
 # The poll a "pad" command was done at.
 pressed_at() {
@@ -68,16 +70,24 @@ gone() {
     done
 }
 
+#    The polls are the game's own, counted as made: after a stall the game
+#    restarts its chain of moments from then, so a poll's number says
+#    nothing of the clock. The probe finds the polls whose moments follow
+#    the press: none before the first of them may see it, and the one that
+#    does is in its tick, or at the latest in the tick where the moments
+#    reach the controllers' thread having it (a starved machine may keep
+#    that thread from it past the tick's end; the game cannot see it sooner).
 padwatch_start
 send "pad down left"
-read -r at seen < <(press_seen Left "the controller's left")
+read -r at by seen < <(press_seen Left "the controller's left")
 send "pad up left"
 pressed_at "left let go" >/dev/null
 out=$(watch_stop)
-echo "left: pressed at poll $at, seen at poll $seen: $out"
+echo "left: pressed from poll $at (taken in by poll $by), seen at poll $seen: $out"
 only "$out" Left "the controller's left"
-[ $(((seen - 1) / tick)) -eq $(((at - 1) / tick)) ] ||
-    zz_fail "left pressed in tick $(((at - 1) / tick + 1)), seen in tick $(((seen - 1) / tick + 1)) (polls $at and $seen)"
+[ "$seen" -ge "$at" ] || zz_fail "left seen at poll $seen, before the press (poll $at)"
+[ $(((seen - 1) / tick)) -le $(((by - 1) / tick)) ] || [ $(((seen - 1) / tick)) -eq $(((at - 1) / tick)) ] ||
+    zz_fail "left pressed in tick $(((at - 1) / tick + 1)) (the controllers' thread had it by tick $(((by - 1) / tick + 1))), seen in tick $(((seen - 1) / tick + 1)) (polls $at, $by and $seen)"
 gone Left "left let go"
 
 # 2. A tap (down, a pump of the controllers' thread, up) is seen, by the

@@ -658,6 +658,7 @@ void Gamepads::Impl::Run()
         }
         if (!opened && (eager || !JoystickNodes(devices).empty())) {
             opened = true;
+            if (hooks.opening) hooks.opening();
             up = OpenSdl();
         }
         if (up) Pump();
@@ -753,6 +754,12 @@ void Gamepads::Start(bool eager)
     if (impl_->wakeFd < 0 || impl_->nudgeFd < 0) {
         impl_->Trouble(PadTrouble::NoSystem, std::string("no eventfd (") + std::strerror(errno) +
                                                  "); the keyboard alone steers");
+        // The one that opened is given back: nothing will read it.
+        for (int* fd : {&impl_->wakeFd, &impl_->nudgeFd})
+            if (*fd >= 0) {
+                close(*fd);
+                *fd = -1;
+            }
         return;
     }
     impl_->started = true;
@@ -810,13 +817,19 @@ void Gamepads::Nudge()
 
 void Gamepads::Sync()
 {
-    if (!impl_->started) return;
+    while (!Sync(std::chrono::hours(1))) {
+    }
+}
+
+bool Gamepads::Sync(std::chrono::milliseconds within)
+{
+    if (!impl_->started) return true;
     std::unique_lock guard(impl_->lock);
     const std::uint64_t ticket = ++impl_->asked;
     guard.unlock();
     Nudge();
     guard.lock();
-    impl_->synced.wait(guard, [&] { return impl_->done >= ticket; });
+    return impl_->synced.wait_for(guard, within, [&] { return impl_->done >= ticket; });
 }
 
 int Gamepads::Steering() const
@@ -835,7 +848,11 @@ void Gamepads::SetRoundReads(bool reads) { impl_->roundReads = reads; }
 
 void Gamepads::SetOnePlayer(bool one)
 {
-    if (impl_->onePlayer.exchange(one) != one) Sync();
+    // A round starts here: SDL may take seconds to open, and the thread
+    // reassigns the controllers at its first look once it is up.
+    constexpr std::chrono::milliseconds kAtMost{100};
+    if (impl_->onePlayer.exchange(one) != one && !Sync(kAtMost))
+        qCInfo(lcPlatform, "controllers: still starting; the round goes on, they steer once up");
 }
 
 }  // namespace zz

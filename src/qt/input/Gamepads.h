@@ -68,9 +68,12 @@ public:
     // thread. `pulled` runs when a controller is pulled out during a round
     // and leaves worm `worm` (0 blue, 1 green) without one; by default it
     // posts it to the handler given to OnPulledOut.
+    // `opening` runs on the thread just before it opens SDL (a test holds
+    // it there).
     struct Hooks {
         std::function<void(int qtKey)> press;
         std::function<void(int worm, const std::string& name)> pulled;
+        std::function<void()> opening;
     };
     // `devices` is where controllers show up (tests give another place).
     explicit Gamepads(Hooks hooks = {}, std::string devices = "/dev/input");
@@ -102,6 +105,9 @@ public:
     // has: after a virtual controller was attached, changed or detached
     // (tests, benchmarks), or to wait until the thread is up.
     void Sync();
+    // As Sync, waiting `within` at most (a round's start, while the thread
+    // may still be opening SDL); false when it had not read them by then.
+    bool Sync(std::chrono::milliseconds within);
     // Wakes it without waiting.
     void Nudge();
     // The controllers that steer a worm now (read on the main thread).
@@ -112,7 +118,9 @@ public:
     // Whether a round's polls read the controllers now: their directions
     // and Start are then the round's, not the windows'.
     void SetRoundReads(bool reads);
-    // A one-player game: every controller steers the blue worm.
+    // A one-player game: every controller steers the blue worm. Waits a
+    // tick at most for the thread to take it in; else it does at its next
+    // look, as soon as it is up.
     void SetOnePlayer(bool one);
 
     // The game's own controllers, started at the first call (after the

@@ -119,9 +119,12 @@ std::vector<std::vector<int>> ResolveGameKeys(const KeyboardLayout& layout, int 
                                               std::span<const int> vkCodes, const KeyPlaces& places)
 {
     std::vector<std::vector<int>> keys(vkCodes.size());
-    // The ways first: a place is the player's whatever it types.
+    // The ways first: a place is the player's whatever it types. One no
+    // keyboard has (a setting written by hand past the checks) is none.
     for (std::size_t i = 0; i < vkCodes.size(); ++i)
-        if (const int code = places.OfGameKey(vkCodes[i])) keys[i] = {code};
+        if (const int code = places.OfGameKey(vkCodes[i]);
+            code > 0 && code < KeyboardLayout::kKeyCodes)
+            keys[i] = {code};
     // Then the keys that go by what they type, never a place in use.
     const int groups = GroupCount(layout);
     for (std::size_t i = 0; i < vkCodes.size(); ++i) {

@@ -1,5 +1,6 @@
 // The keys as a round reads them: one record for every device, free of X
-// and of Qt so that it can be played on a scripted clock.
+// and of Qt so that it can be played on a scripted clock. doc/key-path.md
+// maps every piece of key state on the way here and who sets and clears it.
 //
 // A poll's moment, the one rule every path keeps: a poll reads the keys as
 // they were at its moment, the end of the slot before it in the pacer's
@@ -109,6 +110,18 @@ public:
 
     const KeyBits& Held(Device device) const { return Of(device).held; }
     const KeyBits& Pressed(Device device) const { return Of(device).pressed; }
+    // Whether any device pressed key `k` since it was last read.
+    bool PressedByAny(std::size_t k) const
+    {
+        return std::any_of(devices_.begin(), devices_.end(),
+                           [k](const Keys& d) { return d.pressed[k]; });
+    }
+    // Nothing pressed, nothing to come: forgetting the presses changes nothing.
+    bool Quiet() const
+    {
+        return pending_.empty() && std::all_of(devices_.begin(), devices_.end(),
+                                               [](const Keys& d) { return d.pressed.none(); });
+    }
     // Key `k` was read: its presses are spent, whichever device made them.
     void Read(std::size_t k)
     {

@@ -1,8 +1,11 @@
-// Where the live keys come from: the X server over the game's own
-// connection (X11Keyboard), or, in the tests, a script. It only carries
-// what the server says, by key code, into the record's entrance
-// (KeyRecord.h) and tells which key codes are the game's keys; KeyState
-// decides what a poll reads.
+// The X server as the key state sees it: the game's own connection
+// (X11Keyboard), or, in the tests, a script. It carries what the server
+// says of the keys, by key code, into the record's entrance (KeyRecord.h)
+// and tells which key codes are the game's keys in the layout active now;
+// it also names the keys for the labels, watches the layout between
+// rounds, waits on the server (and the controllers' file beside it),
+// flushes, and keeps the screen saver off for rounds played with
+// controllers. KeyState decides what a poll reads.
 #pragma once
 
 #include <chrono>

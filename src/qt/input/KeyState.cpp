@@ -83,8 +83,12 @@ KeyState::KeyState(QObject* parent) : QObject(parent)
 
 void KeyState::UsePads(Gamepads* pads)
 {
-    if (pads_ && padsOn_) pads_->SetRoundReads(false);
-    padsOn_ = false;
+    if (padsOn_) {
+        // Off as at a pause: the screen saver is given back too.
+        pads_->SetRoundReads(false);
+        screenInhibit_.Hold(false);
+        padsOn_ = false;
+    }
     record_.Forget(Device::Pads);
     pads_ = pads;
     UpdatePads();
@@ -232,6 +236,14 @@ void KeyState::Forget()
     ForgetPresses();
 }
 
+// Whether Forget would change nothing (its moment aside, which the next
+// poll's placing sets anew).
+bool KeyState::Forgotten() const
+{
+    return eventsDown_.none() && ledger_.Size() == 0 && record_.Quiet() &&
+           record_.Held(Device::Events).none();
+}
+
 void KeyState::Box(bool up)
 {
     // The round stands still under the box, and reads the keys afresh once
@@ -343,8 +355,12 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
             // A poll whose moment has passed waits all the same while no
             // edge has come since: the polls up to the next edge or the
             // horizon read what it reads, and are all known in one wait.
+            // An edge is stamped when it is taken in, never at a moment read
+            // before: a stall since (the log of a restarting chain, on a
+            // loaded machine) would date it before it came.
             Gamepads* pads = padsOn_ ? pads_ : nullptr;
             for (;;) {
+                now = std::max(now, clock_.now());
                 DrainServer(now);
                 if (pads) pads->Drain(now, record_);
                 if (now >= horizon) return now;
@@ -370,7 +386,7 @@ KeyState::Clock::time_point KeyState::ReachSources(Clock::time_point moment,
     }
     // Keys change only at the pump, or by a controller: the tick's polls
     // read alike up to the controller's next edge.
-    if (padsOn_) pads_->Drain(now, record_);
+    if (padsOn_) pads_->Drain(clock_.now(), record_);
     if (padsOn_ && pads_->WakeFd() >= 0 && clock_.sleepUntil == &SleepUntil) {
         if (now >= moment) return now;
         if (pads_->Wait(horizon)) {
@@ -406,7 +422,7 @@ void KeyState::Advance()
         if (pressed[k]) ledger_.Seen(static_cast<int>(k), moment_);
 }
 
-KeyState::Look KeyState::LookAt(std::size_t k)
+KeyState::Look KeyState::LookAt(std::size_t k) const
 {
     // The server's keys while it is listened to, else the key events'.
     const Device keyboard = listening_ ? Device::Server : Device::Events;
@@ -421,20 +437,35 @@ KeyState::Look KeyState::LookAt(std::size_t k)
     return {down, pressed};
 }
 
+// The one rule of a poll, which a poll applies and the skip asks: a poll
+// may be skipped only where making it would read what the last one read
+// and change nothing.
+KeyState::Poll KeyState::PollOf(std::size_t k, bool active) const
+{
+    // In the background every key reads nothing, and what the keys held or
+    // pressed is forgotten.
+    if (!active) return {0, spent_[k], false, !Forgotten()};
+    const Look look = LookAt(k);
+    // Pressed into a box, a key is the box's until let go; a press after
+    // its release is a new one, whether or not a poll saw the release.
+    const bool spent = spent_[k] && look.down && !look.pressed;
+    // The Windows reading: high bit while down, low bit for a press since.
+    const std::int16_t reads = spent ? 0 : look.down ? -32767 : look.pressed ? 1 : 0;
+    return {reads, spent, record_.PressedByAny(k), false};
+}
+
 bool KeyState::NextPollReadsAlike()
 {
     // Controllers beside the keymap or events only: their edges are not
     // among what the pacer knows of the keys ahead.
     if (padsOn_ && live_ != Live::RawEvents) return false;
-    // In the background every key reads nothing.
-    if (!Active())
-        return std::all_of(lastRead_.begin(), lastRead_.end(), [](auto r) { return r == 0; });
-    Advance();
+    const bool active = Active();
+    if (active) Advance();
     for (std::size_t k = 0; k < kKeys; ++k) {
-        // A press alone reads once; pressed keys still to be read read anew.
-        const Look look = LookAt(k);
-        if (lastRead_[k] == 1 || look.pressed) return false;
-        if ((lastRead_[k] != 0) != (look.down && !spent_[k])) return false;
+        const Poll poll = PollOf(k, active);
+        if (poll.reads != lastRead_[k] || poll.spent != spent_[k] || poll.takesPresses ||
+            poll.forgets)
+            return false;
     }
     return true;
 }
@@ -448,20 +479,13 @@ std::int16_t KeyState::Read(int vkCode)
 
 std::int16_t KeyState::ReadIndex(std::size_t k)
 {
-    if (!Active()) {
-        Forget();
-        return 0;
-    }
-    Advance();
-    const Look look = LookAt(k);
-    record_.Read(k);
-    if (spent_[k]) {
-        // Pressed into a box: it is the box's until let go.
-        if (!look.down) spent_[k] = false;
-        return 0;
-    }
-    // The Windows reading: high bit while down, low bit for a press since.
-    return static_cast<std::int16_t>(look.down ? -32767 : look.pressed ? 1 : 0);
+    const bool active = Active();
+    if (active) Advance();
+    const Poll poll = PollOf(k, active);
+    if (poll.forgets) Forget();
+    if (poll.takesPresses) record_.Read(k);
+    spent_[k] = poll.spent;
+    return poll.reads;
 }
 
 void KeyState::AfterPump()
@@ -477,8 +501,8 @@ void KeyState::AfterPump()
     if (listening_ && live_ == Live::Keymap) Ask(clock_.now() + kKeymapQueryInterval);
     pumped_ = clock_.now();
     moment_ = std::max(moment_, pumped_);
-    if (listening_ && live_ == Live::RawEvents) DrainServer(pumped_);
-    if (padsOn_) pads_->Drain(pumped_, record_);
+    if (listening_ && live_ == Live::RawEvents) DrainServer(clock_.now());
+    if (padsOn_) pads_->Drain(clock_.now(), record_);
     if (padsOn_ && source_ && screenEvery_.count() > 0) {
         if (pumped_ - screenAt_ >= screenEvery_) {
             source_->KeepScreenOn(false);

@@ -25,11 +25,14 @@
 // the round listens, and a controller's edge wakes the round's wait as a
 // raw key event does.
 //
-// When the round waits: the pacer (PollPacer.h) runs at once every poll
-// whose moment is known not to see a change, then waits in Reach: for the
-// next raw event or the end of the tick; for the next keymap query's
-// moment; or, with events only, for the end of the tick. Never longer than
-// the tick, never spinning, and never past an edge the record holds.
+// When the round waits: the pacer (PollPacer.h) knows how far ahead no
+// key changes; the polls up to there are made at once, or skipped by the
+// round where NextPollReadsAlike says they would read what the last one
+// read and change nothing (one rule, PollOf, for a poll and for the skip).
+// Then it waits in Reach: for the next raw event or the end of the tick;
+// for the next keymap query's moment; or, with events only, for the end of
+// the tick. Never longer than the tick, never spinning, and never past an
+// edge the record holds.
 #pragma once
 
 #include <QObject>
@@ -133,6 +136,8 @@ public:
     Clock::time_point Reach(Clock::time_point moment, Clock::time_point horizon,
                             Clock::time_point now);
     void SetMoment(Clock::time_point moment);
+    // The moment the poll under way reads (a probe's check of the pace).
+    Clock::time_point PollMoment() const { return moment_; }
 
     // The places of the eight ways, from the next poll on.
     void SetPlaces(const KeyPlaces& places);
@@ -159,14 +164,26 @@ protected:
 private:
     enum class Live { None, RawEvents, Keymap };
     bool Active();
-    // What a poll reads of key `k` now: held, and pressed since read.
+    // What the keys taken in say of key `k`: held, and pressed since read.
     struct Look {
         bool down, pressed;
     };
-    Look LookAt(std::size_t k);
+    Look LookAt(std::size_t k) const;
+    // What a poll of key `k` reads now, and what making it changes: the
+    // mark of a key pressed into a box as it leaves it, the presses it
+    // reads, everything forgotten in the background. Read applies it; the
+    // skip asks it, so that a poll skipped is one that would change nothing.
+    struct Poll {
+        std::int16_t reads;
+        bool spent;         // the box's mark after the poll
+        bool takesPresses;  // the record holds presses of the key, which the poll reads
+        bool forgets;       // in the background, with something to forget
+    };
+    Poll PollOf(std::size_t k, bool active) const;
     void Advance();
     std::int16_t ReadIndex(std::size_t k);
     void Forget();
+    bool Forgotten() const;
     void ForgetPresses();
     // What may have changed when listening is looked at again: the round's
     // own state (a start, a pause, a box) or the focus.

@@ -9,9 +9,10 @@
 // tick too, whose slot follows on from the tick before unless the chain
 // has fallen too far behind. The pacer does not spin through the slots: it
 // asks the keys how far ahead they are known not to change (no event has
-// come, the keymap is not due) and runs every poll up to there at once;
-// only then does it wait, for the keys to change or for the end of the
-// tick, never longer. See KeyState.h.
+// come, the keymap is not due); the polls up to there run at once, or the
+// round skips them (Skip) where the keys say they read alike. Only then
+// does it wait, for the keys to change or for the end of the tick, never
+// longer. See KeyState.h.
 #pragma once
 
 #include <algorithm>

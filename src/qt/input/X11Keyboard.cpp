@@ -214,7 +214,9 @@ bool X11Keyboard::Resolve()
     codes_ = std::move(now);
     indexOf_.fill(-1);
     for (std::size_t i = codes_.size(); i-- > 0;)
-        for (int code : codes_[i]) indexOf_[static_cast<std::size_t>(code)] = static_cast<int>(i);
+        for (int code : codes_[i])
+            if (code > 0 && code < KeyboardLayout::kKeyCodes)
+                indexOf_[static_cast<std::size_t>(code)] = static_cast<int>(i);
     return true;
 }
 
