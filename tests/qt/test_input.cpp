@@ -620,16 +620,20 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
 // an even number at a time: the release and the tap at either parity).
 TEST(RoundWaits, ATapAfterABoxCountsWhetherThePollsBetweenAreMadeOrSkipped)
 {
-    const TimePoint answered = kStart + 1000 * kPollSlot + 2s;
+    // Slots of 20 us: the release and the tap fall inside them.
+    constexpr long kPolls = 2400;
+    constexpr auto kSlot = PollSlot(kPolls);
+    const std::string all = "-" + std::to_string(kPolls);
+    const TimePoint answered = kStart + kPolls * kSlot + 2s;
     for (const bool skipping : {false, true}) {
         for (const long release : {500, 501}) {
             for (const long between : {0, 1, 2, 3, 4}) {
                 SCOPED_TRACE(std::string(skipping ? "skipping" : "every poll") +
                              ", let go after poll " + std::to_string(release) + ", " +
                              std::to_string(between) + " polls between the release and the tap");
-                const TimePoint letGo = answered + (release - 1) * kPollSlot + 3us;
-                const TimePoint tap = letGo + between * kPollSlot + 2us;
-                Round round(1000,
+                const TimePoint letGo = answered + (release - 1) * kSlot + 3us;
+                const TimePoint tap = letGo + between * kSlot + 2us;
+                Round round(kPolls,
                             {Press(answered - 1ms, vk::Escape), Release(letGo, vk::Escape),
                              Press(tap, vk::Escape), Release(tap + 40ms, vk::Escape)},
                             Kind::RawEvents, vk::Escape);
@@ -642,13 +646,13 @@ TEST(RoundWaits, ATapAfterABoxCountsWhetherThePollsBetweenAreMadeOrSkipped)
                 TestClock::t = answered;
                 round.keys.Box(false);
                 round.Tick();
-                EXPECT_EQ(round.Seen(1), std::to_string(release + 1 + between) + "-1000");
+                EXPECT_EQ(round.Seen(1), std::to_string(release + 1 + between) + all);
             }
         }
     }
     // The keymap tells the tap at the first query after it, once a query
     // saw the release.
-    Round round(1000,
+    Round round(kPolls,
                 {Press(answered - 1ms, vk::Escape), Release(answered + 5003us, vk::Escape),
                  Press(answered + 7003us, vk::Escape)},
                 Kind::KeymapQueries, vk::Escape);
@@ -660,7 +664,8 @@ TEST(RoundWaits, ATapAfterABoxCountsWhetherThePollsBetweenAreMadeOrSkipped)
     TestClock::t = answered;
     round.keys.Box(false);
     round.Tick();
-    EXPECT_EQ(round.Seen(1), "801-1000") << "keymap queries, skipping";
+    // The query of 8 ms is the moment of that poll.
+    EXPECT_EQ(round.Seen(1), std::to_string(8ms / kSlot + 1) + all) << "keymap queries, skipping";
 }
 
 // Shows a main window, waits until it is active, then handles what the
