@@ -264,7 +264,8 @@ struct Round {
         if (!pump) return;
         pumps.push_back(TestClock::now());
         pacer.EndTick();
-        server->Pump(window.Window());
+        // With key events only, the server is gone (Use(nullptr)).
+        if (server) server->Pump(window.Window());
         keys.AfterPump();
     }
     // Polls 1.. of tick `t` that saw the key, as "first-last" runs.
@@ -586,6 +587,7 @@ TEST(RoundWaits, AKeyPressedIntoABoxIsTheBoxs)
         SCOPED_TRACE("key events only (Wayland)");
         Round round(kQuick, {}, Kind::RawEvents, vk::Escape);
         round.keys.Use(nullptr, kScripted);
+        round.server = nullptr;  // deleted by Use
         round.keys.Listen(true);
         QWindow* window = round.window.Window()->windowHandle();
         const auto send = [window](QEvent::Type type) {

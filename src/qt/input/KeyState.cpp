@@ -499,10 +499,12 @@ void KeyState::AfterPump()
     // What has come is taken in, the keymap asked afresh (its round trip
     // here, not in the polls): no poll reads a moment before this.
     if (listening_ && live_ == Live::Keymap) Ask(clock_.now() + kKeymapQueryInterval);
-    pumped_ = clock_.now();
-    moment_ = std::max(moment_, pumped_);
     if (listening_ && live_ == Live::RawEvents) DrainServer(clock_.now());
     if (padsOn_) pads_->Drain(clock_.now(), record_);
+    // Read after the drains, which stamp what they take in when they take
+    // it: the polls after the pump read all of it, however slow the drain.
+    pumped_ = clock_.now();
+    moment_ = std::max(moment_, pumped_);
     if (padsOn_ && source_ && screenEvery_.count() > 0) {
         if (pumped_ - screenAt_ >= screenEvery_) {
             source_->KeepScreenOn(false);
