@@ -72,7 +72,9 @@ round_span() {
 # A figure: `rounds` rounds (ZZ_ROUNDS, 3 unless told), their running
 # spans added up, so that one short round does not make the figure.
 measure() {
-    local label=$1 samples=$ZZ_TMP/samples-$1 r
+    local label=$1 samples r
+    figures=$((figures + 1))
+    samples=$ZZ_TMP/samples-$figures # the label names a build's folder
     : >"$samples"
     for r in $(seq "${ZZ_ROUNDS:-3}"); do round_span "$samples"; done
     awk -v label="$label" -v hz=1000000000 '
@@ -93,6 +95,7 @@ start() {
     zz_click "${ZZ_OPTION2[@]}"
 }
 
+figures=0
 zz_start_display
 export QT_LOGGING_RULES=zigzard.tick=true
 for b in "${builds[@]}"; do
